@@ -1,0 +1,97 @@
+#include "platform/storage/BufferedSettingsStore.h"
+
+namespace platform {
+
+const BufferedSettingsStore::Value* BufferedSettingsStore::Find(std::string_view key) const {
+    auto it = m_values.find(key);
+    return it == m_values.end() ? nullptr : &it->second.value;
+}
+
+BufferedSettingsStore::Entry& BufferedSettingsStore::Touch(std::string_view key) {
+    auto it = m_values.find(key);
+    if (it == m_values.end()) it = m_values.emplace(std::string(key), Entry{}).first;
+    if (!it->second.dirty) {
+        it->second.dirty = true;
+        m_changes.push_back(&*it);
+    }
+    return it->second;
+}
+
+int BufferedSettingsStore::GetInt(std::string_view key, int defaultValue) const {
+    const Value* v = Find(key);
+    const int* i = v ? std::get_if<int>(v) : nullptr;
+    return i ? *i : defaultValue;
+}
+
+float BufferedSettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+    const Value* v = Find(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : defaultValue;
+}
+
+std::string BufferedSettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const Value* v = Find(key);
+    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : std::string(defaultValue);
+}
+
+void BufferedSettingsStore::SetInt(std::string_view key, int value) {
+    Touch(key).value = value;
+}
+
+void BufferedSettingsStore::SetFloat(std::string_view key, float value) {
+    Touch(key).value = value;
+}
+
+void BufferedSettingsStore::SetString(std::string_view key, std::string_view value) {
+    Value& v = Touch(key).value;
+    // Managers rewrite the same entry every frame: reuse the string's buffer.
+    if (auto* s = std::get_if<std::string>(&v)) {
+        s->assign(value);
+    } else {
+        v.emplace<std::string>(value);
+    }
+}
+
+bool BufferedSettingsStore::HasKey(std::string_view key) const {
+    const Value* v = Find(key);
+    return v && !std::holds_alternative<std::monostate>(*v);
+}
+
+void BufferedSettingsStore::DeleteKey(std::string_view key) {
+    auto it = m_values.find(key);
+    if (it == m_values.end() || std::holds_alternative<std::monostate>(it->second.value)) return;
+    Touch(key).value = std::monostate{};
+}
+
+void BufferedSettingsStore::DeleteAll() {
+    m_values.clear();
+    m_changes.clear();
+    m_clearAll = true;
+}
+
+bool BufferedSettingsStore::Commit() {
+    if (m_changes.empty() && !m_clearAll) return WriteChanges(false, {});
+    if (!WriteChanges(m_clearAll, m_changes)) return false;
+    for (Change change : m_changes) {
+        auto it = m_values.find(change->first);
+        if (std::holds_alternative<std::monostate>(it->second.value)) {
+            m_values.erase(it);
+        } else {
+            it->second.dirty = false;
+        }
+    }
+    m_changes.clear();
+    m_clearAll = false;
+    return true;
+}
+
+size_t BufferedSettingsStore::pendingChanges() const {
+    return m_changes.size() + (m_clearAll ? 1 : 0);
+}
+
+void BufferedSettingsStore::Load(std::string key, Value value) {
+    m_values.insert_or_assign(std::move(key), Entry{std::move(value), false});
+}
+
+}  // namespace platform

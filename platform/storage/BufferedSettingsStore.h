@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "platform/storage/SettingsStore.h"
+
+namespace platform {
+
+// The in-memory half shared by the stores: the values, and which keys changed since the last
+// commit. A backend only writes the changes out.
+class BufferedSettingsStore : public SettingsStore {
+public:
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const override;
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Commit() override;
+    size_t pendingChanges() const override;
+
+protected:
+    // monostate marks a key deleted since the last commit; it reads as absent.
+    using Value = std::variant<std::monostate, int, float, std::string>;
+    struct Entry {
+        Value value;
+        bool dirty = false;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+    using Change = const Map::value_type*;
+
+    // Writes the changes durably in one go; on false nothing may have landed. `clearAll` asks to
+    // remove every stored key first.
+    virtual bool WriteChanges(bool clearAll, std::span<const Change> changes) = 0;
+
+    // Fills memory from a backend at open, without marking anything pending.
+    void Load(std::string key, Value value);
+
+private:
+    const Value* Find(std::string_view key) const;
+    Entry& Touch(std::string_view key);
+
+    Map m_values;
+    std::vector<Change> m_changes;
+    bool m_clearAll = false;
+};
+
+}  // namespace platform

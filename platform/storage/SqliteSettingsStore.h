@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/storage/BufferedSettingsStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// Settings in one SQLite file (WAL, synchronous NORMAL). Every value is read into memory at open;
+// Commit writes a frame's changes in one transaction with statements prepared at open. A damaged
+// file is moved aside (never deleted) and a fresh one made; a folder that cannot hold the file
+// throws StorageError.
+class SqliteSettingsStore final : public BufferedSettingsStore {
+public:
+    static constexpr std::string_view kFileName = "settings.db";
+
+    explicit SqliteSettingsStore(std::filesystem::path file);
+    ~SqliteSettingsStore() override;
+    SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+    SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+    // Commits what is pending, then closes the file; later commits are refused.
+    void Close();
+
+    const std::filesystem::path& path() const { return m_path; }
+    // Where a damaged file found at open was moved; empty when the file was sound.
+    const std::filesystem::path& damagedCopy() const { return m_damagedCopy; }
+
+protected:
+    bool WriteChanges(bool clearAll, std::span<const Change> changes) override;
+
+private:
+    enum class OpenResult { Ok, Damaged };
+    OpenResult Open();
+    bool HasSettingsTable();
+    void CloseHandles();
+    void MoveDamagedFileAside(const std::filesystem::path& keptWal);
+    // Empty on success, else why the batch was rolled back.
+    std::string WriteBatch(bool clearAll, std::span<const Change> changes);
+
+    std::filesystem::path m_path;
+    std::filesystem::path m_damagedCopy;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_begin = nullptr;
+    sqlite3_stmt* m_commit = nullptr;
+    sqlite3_stmt* m_rollback = nullptr;
+    sqlite3_stmt* m_upsert = nullptr;
+    sqlite3_stmt* m_delete = nullptr;
+    sqlite3_stmt* m_deleteAll = nullptr;
+};
+
+}  // namespace platform
