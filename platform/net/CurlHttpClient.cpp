@@ -1,0 +1,206 @@
+#include "platform/net/CurlHttpClient.h"
+
+#include <curl/curl.h>
+
+#include <cmath>
+#include <limits>
+#include <mutex>
+#include <utility>
+
+namespace platform {
+namespace {
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Seconds to whole milliseconds, at least 1 (0 would mean "no time-out" to libcurl); NaN and negatives
+// count as the shortest wait rather than none.
+long ToTimeoutMs(double seconds) {
+    constexpr double kMaxMs = 24.0 * 3600.0 * 1000.0;
+    const double ms = seconds * 1000.0;
+    if (!(ms >= 1.0)) return 1;
+    if (ms >= kMaxMs) return static_cast<long>(kMaxMs);
+    return static_cast<long>(std::ceil(ms));
+}
+
+struct Transfer {
+    std::string body;
+    std::size_t maxBody = 0;
+    bool tooLarge = false;
+    const std::atomic<bool>* stopping = nullptr;
+    const std::weak_ptr<RequestState>* state = nullptr;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    if (transfer->body.size() + bytes > transfer->maxBody) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+
+// Called by libcurl during the transfer: lets a closing client or a disposed request stop early.
+int CheckAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* transfer = static_cast<const Transfer*>(user);
+    return (transfer->stopping->load() || RequestHandle::Abandoned(*transfer->state)) ? 1 : 0;
+}
+
+std::string EncodeForm(CURL* curl, const FormFields& fields) {
+    std::string body;
+    auto append = [&](const std::string& text) {
+        if (text.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
+        char* escaped = curl_easy_escape(curl, text.data(), static_cast<int>(text.size()));
+        if (!escaped) return false;
+        body += escaped;
+        curl_free(escaped);
+        return true;
+    };
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        if (!append(name)) return {};
+        body += '=';
+        if (!append(value)) return {};
+    }
+    return body;
+}
+
+}  // namespace
+
+CurlHttpClient::CurlHttpClient(MainLoopQueue& queue, CurlHttpOptions options)
+    : m_queue(queue), m_options(options) {
+    InitCurlOnce();
+    m_worker = std::thread([this] { RunWorker(); });
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping.store(true);
+        m_jobs.clear();
+    }
+    m_wake.notify_all();
+    m_worker.join();
+}
+
+RequestHandle CurlHttpClient::Head(std::string url, double timeoutSeconds, HttpCallback done) {
+    Job job;
+    job.head = true;
+    job.url = std::move(url);
+    job.timeoutSeconds = timeoutSeconds;
+    return Enqueue(std::move(job), std::move(done));
+}
+
+RequestHandle CurlHttpClient::PostForm(std::string url, FormFields fields, HttpCallback done) {
+    Job job;
+    job.url = std::move(url);
+    job.fields = std::move(fields);
+    job.timeoutSeconds = m_options.postTimeoutSeconds;
+    return Enqueue(std::move(job), std::move(done));
+}
+
+RequestHandle CurlHttpClient::Enqueue(Job job, HttpCallback done) {
+    std::shared_ptr<RequestState> state = RequestHandle::NewState(std::move(done));
+    job.state = state;
+    {
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
+    }
+    m_wake.notify_one();
+    return RequestHandle(std::move(state));
+}
+
+void CurlHttpClient::RunWorker() {
+    CURL* curl = curl_easy_init();
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping.load() || !m_jobs.empty(); });
+            if (m_stopping.load()) break;
+            job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+        }
+        if (RequestHandle::Abandoned(job.state)) continue;
+        HttpResult result;
+        if (curl) {
+            result = Perform(curl, job);
+        } else {
+            result.networkError = true;
+            result.error = "libcurl could not start a transfer";
+        }
+        if (m_stopping.load()) break;
+        RequestHandle::PostAnswer(m_queue, std::move(job.state), std::move(result));
+    }
+    if (curl) curl_easy_cleanup(curl);
+}
+
+HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
+    CURL* curl = static_cast<CURL*>(handle);
+    curl_easy_reset(curl);
+
+    Transfer transfer;
+    transfer.maxBody = m_options.maxBodyBytes;
+    transfer.stopping = &m_stopping;
+    transfer.state = &job.state;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+    if (!m_options.useEnvironmentProxy) curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, ToTimeoutMs(job.timeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ToTimeoutMs(m_options.connectTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckAbort);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+
+    std::string form;
+    if (job.head) {
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    } else {
+        form = EncodeForm(curl, job.fields);
+        if (form.empty() && !job.fields.empty()) {
+            HttpResult failed;
+            failed.networkError = true;
+            failed.error = "form fields could not be encoded";
+            return failed;
+        }
+        // Sets the POST method and the form content type.
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
+    }
+
+    const CURLcode code = curl_easy_perform(curl);
+    HttpResult result;
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (code != CURLE_OK) {
+        result.networkError = true;
+        result.statusCode = status;
+        if (transfer.tooLarge) {
+            result.error = "reply larger than " + std::to_string(transfer.maxBody) + " bytes";
+        } else {
+            result.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+        }
+        return result;
+    }
+    result.statusCode = status;
+    result.body = std::move(transfer.body);
+    if (result.httpError()) result.error = "HTTP " + std::to_string(status);
+    return result;
+}
+
+}  // namespace platform

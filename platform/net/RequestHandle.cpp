@@ -1,0 +1,56 @@
+#include "platform/net/RequestHandle.h"
+
+#include <utility>
+
+#include "platform/net/MainLoopQueue.h"
+
+namespace platform {
+
+RequestHandle& RequestHandle::operator=(RequestHandle&& other) noexcept {
+    if (this != &other) {
+        Dispose();
+        m_state = std::move(other.m_state);
+    }
+    return *this;
+}
+
+const HttpResult& RequestHandle::result() const {
+    if (!isDone()) throw RequestHandleError("RequestHandle::result read before the request is done");
+    return m_state->result;
+}
+
+void RequestHandle::Dispose() {
+    if (!m_state) return;
+    m_state->disposed.store(true);
+    // Released here, on the main loop, so whatever the callback holds never dies on the worker.
+    m_state->callback = nullptr;
+    m_state.reset();
+}
+
+std::shared_ptr<RequestState> RequestHandle::NewState(HttpCallback callback) {
+    auto state = std::make_shared<RequestState>();
+    state->callback = std::move(callback);
+    return state;
+}
+
+bool RequestHandle::Abandoned(const std::weak_ptr<RequestState>& state) {
+    const std::shared_ptr<RequestState> alive = state.lock();
+    return !alive || alive->disposed.load();
+}
+
+void RequestHandle::PostAnswer(MainLoopQueue& queue, std::weak_ptr<RequestState> state, HttpResult result) {
+    queue.Post([state = std::move(state), result = std::move(result)]() mutable { Complete(state, result); });
+}
+
+void RequestHandle::Complete(const std::weak_ptr<RequestState>& state, HttpResult& result) {
+    // Held for the whole call, so the callback may drop its own handle.
+    const std::shared_ptr<RequestState> alive = state.lock();
+    if (!alive || alive->disposed.load() || alive->done) return;
+    alive->result = std::move(result);
+    alive->done = true;
+    HttpCallback callback = std::move(alive->callback);
+    alive->callback = nullptr;
+    if (callback) callback(alive->result);
+}
+
+}  // namespace platform

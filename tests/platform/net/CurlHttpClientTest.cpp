@@ -1,0 +1,184 @@
+#include "platform/net/CurlHttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "LocalHttpServer.h"
+
+namespace platform {
+namespace {
+
+using nettest::LocalHttpServer;
+using Clock = std::chrono::steady_clock;
+
+// Frames until `finished` holds, with a bound so a broken client fails the test instead of hanging it.
+bool DrainUntil(MainLoopQueue& queue, const std::function<bool()>& finished, int maxFrames = 800) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        queue.Drain();
+        if (finished()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+CurlHttpOptions LocalOnly() {
+    CurlHttpOptions options;
+    options.useEnvironmentProxy = false;
+    options.postTimeoutSeconds = 3.0;
+    return options;
+}
+
+struct CurlHttpClientTest : ::testing::Test {
+    LocalHttpServer server;
+    MainLoopQueue queue;
+    std::optional<CurlHttpClient> client{std::in_place, queue, LocalOnly()};
+};
+
+TEST_F(CurlHttpClientTest, HeadReportsTheStatusOfTheReply) {
+    struct Case {
+        const char* path;
+        int status;
+    };
+    const Case cases[] = {{"/ok", 200}, {"/empty", 204}, {"/missing", 404}, {"/broken", 500}};
+    for (const Case& c : cases) server.SetReply(c.path, {c.status, "", "", false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        int calls = 0;
+        RequestHandle handle = client->Head(server.Url(c.path), 2.0, [&](const HttpResult&) { ++calls; });
+        EXPECT_EQ(calls, 0);
+        ASSERT_TRUE(DrainUntil(queue, [&] { return handle.isDone(); }));
+        EXPECT_EQ(calls, 1);
+        const HttpResult& result = handle.result();
+        EXPECT_FALSE(result.networkError) << result.error;
+        EXPECT_EQ(result.statusCode, c.status);
+        EXPECT_EQ(result.httpError(), c.status >= 400);
+        EXPECT_EQ(result.error.empty(), c.status < 400);
+    }
+    const std::vector<LocalHttpServer::Captured> seen = server.requests();
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (const auto& request : seen) EXPECT_EQ(request.method, "HEAD");
+}
+
+TEST_F(CurlHttpClientTest, HeadWithoutAReplyTimesOutAfterTheGivenTime) {
+    server.SetReply("/silent", {200, "", "", true});
+    const auto start = Clock::now();
+    RequestHandle handle = client->Head(server.Url("/silent"), 0.3, {});
+    ASSERT_TRUE(DrainUntil(queue, [&] { return handle.isDone(); }));
+    const double waited = std::chrono::duration<double>(Clock::now() - start).count();
+    EXPECT_TRUE(handle.result().networkError);
+    EXPECT_EQ(handle.result().statusCode, 0);
+    EXPECT_FALSE(handle.result().error.empty());
+    EXPECT_GE(waited, 0.29);
+    EXPECT_EQ(server.requestCount(), 1u);
+}
+
+TEST_F(CurlHttpClientTest, RefusedConnectionIsANetworkError) {
+    const std::string url = "http://127.0.0.1:" + std::to_string(LocalHttpServer::RefusingPort()) + "/";
+    RequestHandle head = client->Head(url, 2.0, {});
+    RequestHandle post = client->PostForm(url, {{"a", "b"}}, {});
+    ASSERT_TRUE(DrainUntil(queue, [&] { return head.isDone() && post.isDone(); }));
+    for (const RequestHandle* handle : {&head, &post}) {
+        EXPECT_TRUE(handle->result().networkError);
+        EXPECT_EQ(handle->result().statusCode, 0);
+        EXPECT_FALSE(handle->result().error.empty());
+    }
+}
+
+TEST_F(CurlHttpClientTest, OnlyHttpIsSpoken) {
+    RequestHandle handle = client->PostForm("file:///etc/hostname", {}, {});
+    ASSERT_TRUE(DrainUntil(queue, [&] { return handle.isDone(); }));
+    EXPECT_TRUE(handle.result().networkError);
+    EXPECT_TRUE(handle.result().body.empty());
+}
+
+TEST_F(CurlHttpClientTest, PostFormSendsTheFieldsUrlEncodedInOrder) {
+    server.SetReply("/form", {200, "", "thanks", false});
+    struct Case {
+        FormFields fields;
+        const char* body;
+    };
+    const Case cases[] = {
+        {{{"text", "a b"}, {"date", "2024-05-01 10:00:00"}}, "text=a%20b&date=2024-05-01%2010%3A00%3A00"},
+        {{{"z", "1"}, {"a", "2"}, {"m", "3"}}, "z=1&a=2&m=3"},
+        {{{"q", "x&y=z"}, {"k&=", "v"}}, "q=x%26y%3Dz&k%26%3D=v"},
+        {{{"name", "caf\xC3\xA9"}, {"plus", "1+1"}}, "name=caf%C3%A9&plus=1%2B1"},
+        {{{"empty", ""}}, "empty="},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        const std::size_t before = server.requestCount();
+        RequestHandle handle = client->PostForm(server.Url("/form"), c.fields, {});
+        ASSERT_TRUE(DrainUntil(queue, [&] { return handle.isDone(); }));
+        EXPECT_FALSE(handle.result().networkError) << handle.result().error;
+        EXPECT_EQ(handle.result().statusCode, 200);
+        EXPECT_EQ(handle.result().body, "thanks");
+        const std::vector<LocalHttpServer::Captured> seen = server.requests();
+        ASSERT_EQ(seen.size(), before + 1);
+        EXPECT_EQ(seen.back().method, "POST");
+        EXPECT_EQ(seen.back().body, c.body);
+        EXPECT_NE(seen.back().head.find("Content-Type: application/x-www-form-urlencoded"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(CurlHttpClientTest, RedirectIsReportedNotFollowed) {
+    server.SetReply("/moved", {302, "Location: /target\r\n", "", false});
+    RequestHandle handle = client->Head(server.Url("/moved"), 2.0, {});
+    ASSERT_TRUE(DrainUntil(queue, [&] { return handle.isDone(); }));
+    EXPECT_EQ(handle.result().statusCode, 302);
+    const std::vector<LocalHttpServer::Captured> seen = server.requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].target, "/moved");
+}
+
+TEST_F(CurlHttpClientTest, AbandonedRequestNeverCallsBack) {
+    server.SetReply("/slow", {200, "", "", true});
+    struct Case {
+        const char* name;
+        void (*abandon)(std::optional<RequestHandle>&);
+    };
+    const Case cases[] = {
+        {"disposed", [](std::optional<RequestHandle>& h) { h->Dispose(); }},
+        {"destroyed", [](std::optional<RequestHandle>& h) { h.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int abandonedCalls = 0;
+        const std::size_t before = server.requestCount();
+        std::optional<RequestHandle> abandoned(
+            client->Head(server.Url("/slow"), 0.3, [&](const HttpResult&) { ++abandonedCalls; }));
+        // Abandoned while in flight: the server has it and is not answering.
+        ASSERT_TRUE(DrainUntil(queue, [&] { return server.requestCount() > before; }));
+        c.abandon(abandoned);
+        // One worker runs requests in turn, so once this one is answered the abandoned one is over.
+        RequestHandle after = client->Head(server.Url("/ok"), 2.0, {});
+        ASSERT_TRUE(DrainUntil(queue, [&] { return after.isDone(); }));
+        for (int frame = 0; frame < 5; ++frame) queue.Drain();
+        EXPECT_EQ(abandonedCalls, 0);
+    }
+}
+
+TEST_F(CurlHttpClientTest, DestroyingTheClientWithRequestsInFlightIsClean) {
+    server.SetReply("/silent", {200, "", "", true});
+    int calls = 0;
+    auto count = [&](const HttpResult&) { ++calls; };
+    RequestHandle running = client->Head(server.Url("/silent"), 30.0, count);
+    RequestHandle queued = client->PostForm(server.Url("/form"), {{"a", "b"}}, count);
+    ASSERT_TRUE(DrainUntil(queue, [&] { return server.requestCount() == 1; }));
+    client.reset();
+    for (int frame = 0; frame < 5; ++frame) queue.Drain();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(running.isDone());
+    EXPECT_FALSE(queued.isDone());
+    EXPECT_EQ(server.requestCount(), 1u);
+    // The handles outlive their client.
+    running.Dispose();
+}
+
+}  // namespace
+}  // namespace platform
