@@ -7,12 +7,16 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/base/Log.h"
+
 namespace platform {
 namespace {
 
 void InitCurlOnce() {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) Log::Error("[Http] libcurl could not start");
+    });
 }
 
 // Seconds to whole milliseconds, at least 1 (0 would mean "no time-out" to libcurl); NaN and negatives
@@ -168,6 +172,9 @@ HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
 
     std::string form;
+    // Without this libcurl asks longer forms for "100 Continue" and waits for a reply some servers never
+    // send.
+    curl_slist* headers = nullptr;
     if (job.head) {
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     } else {
@@ -181,9 +188,12 @@ HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
         // Sets the POST method and the form content type.
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
+        headers = curl_slist_append(headers, "Expect:");
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     }
 
     const CURLcode code = curl_easy_perform(curl);
+    curl_slist_free_all(headers);
     HttpResult result;
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

@@ -126,6 +126,19 @@ TEST_F(CurlHttpClientTest, PostFormSendsTheFieldsUrlEncodedInOrder) {
     }
 }
 
+TEST_F(CurlHttpClientTest, LongFormIsSentWithoutWaitingForAContinue) {
+    // libcurl asks for a continue above 1 MiB.
+    const std::string note(1200000, 'x');
+    RequestHandle handle = client->PostForm(server.Url("/form"), {{"note", note}}, {});
+    ASSERT_TRUE(DrainUntil(queue, [&] { return handle.isDone(); }));
+    EXPECT_EQ(handle.result().statusCode, 200);
+    const std::vector<LocalHttpServer::Captured> seen = server.requests();
+    ASSERT_EQ(seen.size(), 1u);
+    // Compared whole but not printed: a failure would dump a megabyte.
+    EXPECT_TRUE(seen[0].body == "note=" + note) << "body of " << seen[0].body.size() << " bytes";
+    EXPECT_EQ(seen[0].head.find("Expect:"), std::string::npos);
+}
+
 TEST_F(CurlHttpClientTest, RedirectIsReportedNotFollowed) {
     server.SetReply("/moved", {302, "Location: /target\r\n", "", false});
     RequestHandle handle = client->Head(server.Url("/moved"), 2.0, {});
