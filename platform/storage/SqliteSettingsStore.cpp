@@ -131,11 +131,12 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open() {
         return (code & 0xff) == SQLITE_ERROR ? false : check(code);
     };
     sqlite3_stmt* select = nullptr;
+    struct Finalize {
+        sqlite3_stmt*& statement;
+        ~Finalize() { sqlite3_finalize(statement); }
+    } finalizeSelect{select};
     if (HasSettingsTable()) {
-        if (!prepare(kSelectAll, &select) || !prepare(kUpsert, &m_upsert)) {
-            sqlite3_finalize(select);
-            return OpenResult::Damaged;
-        }
+        if (!prepare(kSelectAll, &select) || !prepare(kUpsert, &m_upsert)) return OpenResult::Damaged;
     }
 
     if (!check(sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr)))
@@ -147,12 +148,15 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open() {
         !prepare("BEGIN IMMEDIATE", &m_begin) || !prepare("COMMIT", &m_commit) ||
         !prepare("ROLLBACK", &m_rollback) || !prepare(kDelete, &m_delete) ||
         !prepare(kDeleteAll, &m_deleteAll)) {
-        sqlite3_finalize(select);
         return OpenResult::Damaged;
     }
 
     std::vector<std::pair<std::string, Value>> rows;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
+            Log::Warning("a settings entry without a text key was skipped");
+            continue;
+        }
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
                         static_cast<size_t>(sqlite3_column_bytes(select, 0)));
         const int kind = sqlite3_column_int(select, 1);
@@ -178,7 +182,6 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open() {
         }
         rows.emplace_back(std::move(key), std::move(value));
     }
-    sqlite3_finalize(select);
     if (!check(rc)) return OpenResult::Damaged;
 
     for (auto& [key, value] : rows) Load(std::move(key), std::move(value));
@@ -199,7 +202,8 @@ void SqliteSettingsStore::CloseHandles() {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
-    sqlite3_close(m_db);
+    // close_v2: a statement still alive while an error unwinds closes the connection when it goes.
+    sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
 
