@@ -1,0 +1,12 @@
+#include "layouts/Layouts.h"
+
+#include "platform/core/World.h"
+
+namespace Tollbrook::Layouts {
+
+void RegisterAll(platform::World& world) {
+    // The first scene stays empty until the start-up screens exist.
+    world.RegisterScene(std::string(kFirstScene), [] {});
+}
+
+}  // namespace Tollbrook::Layouts

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+class World;
+}
+
+namespace Tollbrook::Layouts {
+
+// The name of the scene the game starts in.
+inline constexpr std::string_view kFirstScene = "Splash";
+
+// Registers every scene and template builder of the game.
+void RegisterAll(platform::World& world);
+
+}  // namespace Tollbrook::Layouts

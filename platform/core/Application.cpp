@@ -1,0 +1,89 @@
+#include "platform/core/Application.h"
+
+#include "platform/base/DateTime.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/core/Input.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/MainLoopQueue.h"
+#include "platform/resources/Device.h"
+#include "platform/resources/Resources.h"
+#include "platform/storage/SettingsStore.h"
+
+namespace platform {
+namespace {
+Application* g_current = nullptr;
+}
+
+Application::Application(ApplicationServices services) : m_services(std::move(services)) {
+    if (!m_services.mainLoop || !m_services.settings || !m_services.resources || !m_services.device || !m_services.http ||
+        !m_services.random || !m_services.clock)
+        throw std::invalid_argument("Application needs every service");
+    g_current = this;
+    Time::Reset();
+    Input::Reset();
+    Screen::Set(m_services.device->screenWidth(), m_services.device->screenHeight(), m_services.device->safeArea());
+    Random::SetSource(m_services.random.get());
+    DateTime::SetClock(m_services.clock.get());
+    m_scheduler = std::make_unique<Scheduler>();
+    m_world = std::make_unique<World>(*m_scheduler);
+    m_scenes = std::make_unique<SceneLoader>(*m_world);
+}
+
+Application::~Application() {
+    Quit();
+    m_systems.clear();
+    m_scenes.reset();
+    m_world.reset();
+    m_scheduler.reset();
+    m_services.http.reset();  // its worker may still post to the queue until it stops
+    m_services.mainLoop.reset();
+    Random::SetSource(nullptr);
+    DateTime::SetClock(nullptr);
+    if (g_current == this) g_current = nullptr;
+}
+
+Application& Application::current() { return *g_current; }
+Application* Application::currentOrNull() { return g_current; }
+
+void Application::Start(std::string_view firstScene) { m_world->SwitchScene(firstScene); }
+
+void Application::Tick(double realSeconds) {
+    if (m_quit) return;
+    Time::BeginFrame(realSeconds);
+    Input::SampleFrame();
+    m_services.mainLoop->Drain();
+    for (auto& s : m_systems) s.system->AfterInput();
+
+    m_world->RunPendingStarts();
+    m_world->RunUpdates();
+    m_scheduler->ResumeFrameWaits();
+    m_scheduler->ResumeTimeWaits();
+    m_scheduler->RunDueInvokes();
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].system->Animate();
+    m_world->RunLateUpdates();
+    m_scheduler->ResumeEndOfFrameWaits();
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].system->EndOfFrame();
+
+    m_world->RunDeferredDestroys();
+    m_services.settings->Commit();
+    m_scenes->EndOfFrame();
+    m_world->ReleaseDestroyed();
+    if (m_flags.quitRequested) Quit();
+}
+
+void Application::Pause(bool paused) {
+    m_world->BroadcastPause(paused);
+    m_services.settings->Commit();
+}
+
+void Application::Quit() {
+    if (m_quit) return;
+    m_quit = true;
+    m_world->Quit();
+    m_services.settings->Commit();
+}
+
+}  // namespace platform

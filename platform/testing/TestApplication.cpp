@@ -1,0 +1,104 @@
+#include "platform/testing/TestApplication.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/base/DateTime.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/core/Input.h"
+#include "platform/net/FakeHttpClient.h"
+#include "platform/net/MainLoopQueue.h"
+#include "platform/resources/Device.h"
+#include "platform/resources/Resources.h"
+#include "platform/storage/MemorySettingsStore.h"
+
+namespace platform {
+namespace {
+
+std::filesystem::path MakeTempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kettlewood-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
+}
+
+}  // namespace
+
+TestApplication::TestApplication(TestOptions options) : m_dataFolder(MakeTempFolder()) {
+    Log::echo(std::getenv("KW_TEST_LOG") != nullptr);
+    Log::enabled(true);
+    Log::ClearLines();
+
+    std::filesystem::path content = options.contentRoot;
+    if (content.empty()) {
+        const char* env = std::getenv("KW_CONTENT_ROOT");
+        if (env && std::filesystem::is_directory(env))
+            content = env;
+        else
+            content = m_dataFolder / "content";
+    }
+    std::filesystem::create_directories(content);
+
+    ApplicationServices s;
+    s.mainLoop = std::make_unique<MainLoopQueue>();
+    auto settings = std::make_unique<MemorySettingsStore>();
+    m_settings = settings.get();
+    s.settings = std::move(settings);
+    s.resources = std::make_unique<Resources>(content);
+    s.device = std::make_unique<Device>(m_dataFolder);
+    auto http = std::make_unique<FakeHttpClient>(*s.mainLoop);
+    m_http = http.get();
+    s.http = std::move(http);
+    if (options.scriptedRandom) {
+        auto r = std::make_unique<ScriptedRandom>();
+        m_scripted = r.get();
+        s.random = std::move(r);
+    } else {
+        s.random = std::make_unique<SeededRandom>(options.seed);
+    }
+    // A fixed local date so calendar tests are repeatable: 2026-03-14 09:00:00.
+    auto clock = std::make_unique<FixedClock>(DateTime(2026, 3, 14, 9, 0, 0));
+    m_clock = clock.get();
+    s.clock = std::move(clock);
+    m_app = std::make_unique<Application>(std::move(s));
+}
+
+TestApplication::~TestApplication() {
+    m_app.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(m_dataFolder, ec);
+}
+
+ScriptedRandom& TestApplication::random() {
+    if (!m_scripted) throw std::logic_error("TestApplication: random() needs TestOptions::scriptedRandom");
+    return *m_scripted;
+}
+
+void TestApplication::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        m_clock->Advance(kStep);
+        m_app->Tick(kStep);
+    }
+}
+
+void TestApplication::RunFor(double seconds) {
+    const int frames = static_cast<int>(seconds / kStep + 0.999);
+    Step(frames < 1 ? 1 : frames);
+}
+
+void TestApplication::Tap(Vector2 screen) {
+    Input::QueueTap(screen);
+    Step(2);
+}
+
+void TestApplication::Drag(Vector2 from, Vector2 to, int frames) {
+    Input::QueueDrag(from, to, frames);
+    Step(frames + 2);
+}
+
+void TestApplication::PressBack() {
+    Input::QueueBack();
+    Step();
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/base/Vector.h"
+#include "platform/core/Application.h"
+
+namespace platform {
+
+class FakeHttpClient;
+class MemorySettingsStore;
+class ScriptedRandom;
+class SeededRandom;
+class FixedClock;
+
+struct TestOptions {
+    // Content root; empty takes $KW_CONTENT_ROOT, else an empty temporary folder.
+    std::filesystem::path contentRoot;
+    uint64_t seed = 1;
+    // Draws come from a script the test fills (see `random()`) instead of a seeded source.
+    bool scriptedRandom = false;
+};
+
+// An application for tests: in-memory settings, a fixed step of 1/60 s, a fixed clock, a seeded or
+// scripted random source, the recording HTTP fake, a temporary data folder, and input helpers that act
+// as a person would.
+class TestApplication {
+public:
+    static constexpr double kStep = 1.0 / 60.0;
+
+    explicit TestApplication(TestOptions options = {});
+    ~TestApplication();
+    TestApplication(const TestApplication&) = delete;
+    TestApplication& operator=(const TestApplication&) = delete;
+
+    Application& app() { return *m_app; }
+    MemorySettingsStore& settings() { return *m_settings; }
+    FakeHttpClient& http() { return *m_http; }
+    FixedClock& clock() { return *m_clock; }
+    // Only with `scriptedRandom`.
+    ScriptedRandom& random();
+    const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+
+    void Step(int frames = 1);
+    // Runs whole frames until at least `seconds` of real time have passed.
+    void RunFor(double seconds);
+    // Runs frames until `done` holds, at most `maxFrames`; returns whether it held.
+    template <class F>
+    bool RunUntil(F done, int maxFrames = 6000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
+    // Pointer down on one frame, up on the next (runs both frames).
+    void Tap(Vector2 screen);
+    // Down at `from`, moved over `frames` frames, up at `to` (runs every frame of it).
+    void Drag(Vector2 from, Vector2 to, int frames = 10);
+    void PressBack();
+
+private:
+    std::filesystem::path m_dataFolder;
+    MemorySettingsStore* m_settings = nullptr;
+    FakeHttpClient* m_http = nullptr;
+    FixedClock* m_clock = nullptr;
+    ScriptedRandom* m_scripted = nullptr;
+    std::unique_ptr<Application> m_app;
+};
+
+}  // namespace platform
