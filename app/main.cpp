@@ -10,7 +10,8 @@
 #include "layouts/Layouts.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Log.h"
-#include "platform/base/Random.h"
+#include "platform/base/SeededRandom.h"
+#include "platform/base/SystemClock.h"
 #include "platform/core/Application.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/MainLoopQueue.h"
@@ -92,8 +93,8 @@ int main(int argc, char** argv) {
         s.settings = std::make_unique<SqliteSettingsStore>(options.dataDir / "settings.db");
         s.device = std::make_unique<Device>(options.dataDir);
         s.http = std::make_unique<CurlHttpClient>(*s.mainLoop);
-        s.random = std::make_unique<SeededRandom>(options.seed);
-        s.clock = std::make_unique<SystemClock>();
+        s.random = std::make_shared<SeededRandom>(options.seed);
+        s.clock = std::make_shared<SystemClock>();
         app = std::make_unique<Application>(std::move(s));
     } catch (const ResourceError& e) {
         std::fprintf(stderr, "kettlewood: %s\n", e.what());

@@ -1,8 +1,10 @@
 #include "platform/core/Application.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
+#include "platform/base/RandomSource.h"
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -25,8 +27,8 @@ Application::Application(ApplicationServices services) : m_services(std::move(se
     Time::Reset();
     Input::Reset();
     Screen::Set(m_services.device->screenWidth(), m_services.device->screenHeight(), m_services.device->safeArea());
-    Random::SetSource(m_services.random.get());
-    DateTime::SetClock(m_services.clock.get());
+    Random::SetSource(m_services.random);
+    DateTime::SetClock(m_services.clock);
     m_scheduler = std::make_unique<Scheduler>();
     m_world = std::make_unique<World>(*m_scheduler);
     m_scenes = std::make_unique<SceneLoader>(*m_world);

@@ -29,8 +29,8 @@ struct ApplicationServices {
     std::unique_ptr<Resources> resources;
     std::unique_ptr<Device> device;
     std::unique_ptr<HttpClient> http;
-    std::unique_ptr<RandomSource> random;
-    std::unique_ptr<Clock> clock;
+    std::shared_ptr<RandomSource> random;
+    std::shared_ptr<Clock> clock;
 };
 
 // Application-wide settings the game sets and the host honours (recorded for tests).

@@ -24,6 +24,8 @@ public:
     // A new empty object in the current scene, under `parent` at local position 0 and scale 1.
     static SceneObject* Create(std::string_view name, Transform* parent = nullptr, int layer = kDefaultLayer);
 
+    ~SceneObject() override;
+
     Transform* transform() const { return m_transform; }
     Scene* scene() const;
 
@@ -97,7 +99,6 @@ private:
     friend class World;
     friend class Transform;
     SceneObject(std::string_view name, Scene* scene);
-    ~SceneObject() override;
 
     void Attach(std::unique_ptr<Component> c);
     void OnParentChanged();

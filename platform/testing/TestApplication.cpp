@@ -4,8 +4,10 @@
 #include <stdexcept>
 
 #include "platform/base/DateTime.h"
+#include "platform/base/FixedClock.h"
 #include "platform/base/Log.h"
-#include "platform/base/Random.h"
+#include "platform/base/ScriptedRandom.h"
+#include "platform/base/SeededRandom.h"
 #include "platform/core/Input.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/MainLoopQueue.h"
@@ -50,14 +52,14 @@ TestApplication::TestApplication(TestOptions options) : m_dataFolder(MakeTempFol
     m_http = http.get();
     s.http = std::move(http);
     if (options.scriptedRandom) {
-        auto r = std::make_unique<ScriptedRandom>();
+        auto r = std::make_shared<ScriptedRandom>();
         m_scripted = r.get();
         s.random = std::move(r);
     } else {
-        s.random = std::make_unique<SeededRandom>(options.seed);
+        s.random = std::make_shared<SeededRandom>(options.seed);
     }
     // A fixed local date so calendar tests are repeatable: 2026-03-14 09:00:00.
-    auto clock = std::make_unique<FixedClock>(DateTime(2026, 3, 14, 9, 0, 0));
+    auto clock = std::make_shared<FixedClock>(DateTime(2026, 3, 14, 9, 0, 0));
     m_clock = clock.get();
     s.clock = std::move(clock);
     m_app = std::make_unique<Application>(std::move(s));
@@ -76,7 +78,7 @@ ScriptedRandom& TestApplication::random() {
 
 void TestApplication::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        m_clock->Advance(kStep);
+        m_clock->AdvanceSeconds(kStep);
         m_app->Tick(kStep);
     }
 }

@@ -15,7 +15,8 @@ std::vector<std::string> g_log;
 
 class Recorder : public Behaviour {
 public:
-    std::string id = "r";
+    explicit Recorder(std::string name = "r") : id(std::move(name)) {}
+    std::string id;
     int updates = 0;
     std::function<void()> onStart;
 
@@ -34,11 +35,7 @@ protected:
     void OnDestroy() override { g_log.push_back(id + ":OnDestroy"); }
 };
 
-Recorder* AddRecorder(SceneObject* obj, std::string id) {
-    auto* r = obj->AddComponent<Recorder>();
-    r->id = std::move(id);
-    return r;
-}
+Recorder* AddRecorder(SceneObject* obj, std::string id) { return obj->AddComponent<Recorder>(std::move(id)); }
 
 class LifecycleTest : public ::testing::Test {
 protected:
@@ -82,9 +79,10 @@ TEST_F(LifecycleTest, StartNeverRunsInsideTheCreatingCall) {
     // Made during an Update: its Start comes in the next frame, before its first Update.
     SceneObject* spawner = SceneObject::Create("spawner");
     Recorder* s = AddRecorder(spawner, "s");
-    s->onStart = [] { AddRecorder(SceneObject::Create("late"), "late"); };
-    t.Step();
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "late:Start"), 0);
+    s->onStart = [] {
+        AddRecorder(SceneObject::Create("late"), "late");
+        EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "late:Start"), 0);
+    };
     t.Step();
     auto start = std::find(g_log.begin(), g_log.end(), "late:Start");
     auto update = std::find(g_log.begin(), g_log.end(), "late:Update");
@@ -225,10 +223,10 @@ TEST_F(LifecycleTest, GetComponentMatchesSubclassesInAddOrder) {
 
 TEST_F(LifecycleTest, QuitReachesEveryBehaviourBeforeTheFinalDestroys) {
     struct Quitter : Recorder {
+        Quitter() : Recorder("q") {}
         void OnApplicationQuit() override { g_log.push_back(id + ":Quit"); }
     };
-    auto* q = SceneObject::Create("q")->AddComponent<Quitter>();
-    q->id = "q";
+    SceneObject::Create("q")->AddComponent<Quitter>();
     g_log.clear();
     t.app().Quit();
     EXPECT_EQ(g_log, (std::vector<std::string>{"q:Quit", "q:OnDisable", "q:OnDestroy"}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Application.h"
+#include "platform/base/Log.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/TestApplication.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
