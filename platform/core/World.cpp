@@ -9,7 +9,20 @@
 namespace platform {
 namespace {
 World* g_current = nullptr;
+
+// One behaviour's error must not stop the frame for every other object: it is logged and the frame
+// goes on, as the engine the game was written for does.
+template <class F>
+void Guarded(Behaviour* b, const char* stage, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(std::string(stage) + " of " + b->sceneObject()->name() + " failed: " + e.what());
+    } catch (...) {
+        Log::Error(std::string(stage) + " of " + b->sceneObject()->name() + " failed");
+    }
 }
+}  // namespace
 
 World::World(Scheduler& scheduler) : m_scheduler(scheduler) {
     m_persistent = std::make_unique<Scene>();
@@ -131,7 +144,7 @@ void World::RunPendingStarts() {
         b->m_startQueued = false;
         if (!b->alive() || b->m_started || !b->m_enabled || !b->sceneObject()->activeInHierarchy()) continue;
         b->m_started = true;
-        b->Start();
+        Guarded(b, "Start", [b] { b->Start(); });
     }
     m_pendingStart.clear();
 }
@@ -140,7 +153,7 @@ void World::RunUpdates() {
     const size_t count = m_behaviours.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_enabled && b->m_owner->m_activeInHierarchy) b->Update();
+        if (b && b->m_started && b->m_enabled && b->m_owner->m_activeInHierarchy) Guarded(b, "Update", [b] { b->Update(); });
     }
 }
 
@@ -148,7 +161,8 @@ void World::RunLateUpdates() {
     const size_t count = m_behaviours.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_enabled && b->m_owner->m_activeInHierarchy) b->LateUpdate();
+        if (b && b->m_started && b->m_enabled && b->m_owner->m_activeInHierarchy)
+            Guarded(b, "LateUpdate", [b] { b->LateUpdate(); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Log.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/World.h"
 #include "platform/testing/TestApplication.h"
@@ -230,4 +231,15 @@ TEST_F(LifecycleTest, QuitReachesEveryBehaviourBeforeTheFinalDestroys) {
     g_log.clear();
     t.app().Quit();
     EXPECT_EQ(g_log, (std::vector<std::string>{"q:Quit", "q:OnDisable", "q:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, AnErrorInOneUpdateIsLoggedAndTheFrameGoesOn) {
+    struct Broken : Behaviour {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    SceneObject::Create("broken")->AddComponent<Broken>();
+    Recorder* after = AddRecorder(SceneObject::Create("after"), "after");
+    t.Step(2);
+    EXPECT_EQ(after->updates, 2);
+    EXPECT_TRUE(Log::Contains("boom", LogLevel::Error));
 }
