@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/core/FrameSystem.h"
+
+namespace platform {
+
+// Pixel size of a world sprite's texture.
+struct SpriteInfo {
+    int width = 0;
+    int height = 0;
+};
+
+// Sizes of the world sprites, from the resource "Sprites" (Sprites.json under the content root):
+//
+//   { "Game/basket": {"width": 120, "height": 84}, "Town/bg_01": {"width": 1136, "height": 640} }
+//
+// Keys are sprite resource paths with "/" separators. One catalog per application
+// (`Application::current().System<SpriteCatalog>()`); a missing index is looked up again next time.
+class SpriteCatalog : public FrameSystem {
+public:
+    static constexpr std::string_view kIndexPath = "Sprites";
+
+    // nullopt when the sprite is not listed (or there is no index).
+    std::optional<SpriteInfo> Find(std::string_view spritePath);
+    // Forgets the index so the next lookup reads it again.
+    void Reload() { m_loaded = false; }
+
+private:
+    void Load();
+
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, SpriteInfo, KeyHash, std::equal_to<>> m_sprites;
+    bool m_loaded = false;
+};
+
+}  // namespace platform

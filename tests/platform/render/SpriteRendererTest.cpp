@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/base/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/testing/TestApplication.h"
+
+using namespace platform;
+
+namespace {
+
+std::filesystem::path MakeContent(const std::string& spritesJson) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kw-sprites-XXXXXX").string();
+    const char* made = mkdtemp(pattern.data());
+    if (!made) throw std::runtime_error("cannot make a temporary folder");
+    std::filesystem::path root(made);
+    if (!spritesJson.empty()) std::ofstream(root / "Sprites.json") << spritesJson;
+    return root;
+}
+
+class SpriteRendererTest : public ::testing::Test {
+protected:
+    explicit SpriteRendererTest(const std::string& index =
+                                    R"({"Game/basket": {"width": 120, "height": 84},
+                                        "Town/bar": {"width": 300, "height": 20},
+                                        "Bad/one": {"width": "wide", "height": 3}})")
+        : root(MakeContent(index)), t(TestOptions{root}) {
+        Log::ClearLines();
+    }
+    ~SpriteRendererTest() override { std::filesystem::remove_all(root); }
+
+    SpriteRenderer* Make(const std::string& sprite) {
+        return SceneObject::Create("s")->AddComponent<SpriteRenderer>(sprite);
+    }
+
+    std::filesystem::path root;
+    TestApplication t;
+};
+
+class SpriteRendererWithoutIndexTest : public SpriteRendererTest {
+protected:
+    SpriteRendererWithoutIndexTest() : SpriteRendererTest("") {}
+};
+
+}  // namespace
+
+TEST_F(SpriteRendererTest, NaturalSizeIsPixelsOverOneHundred) {
+    struct Case {
+        std::string path;
+        int width, height;
+    };
+    const std::vector<Case> cases{{"Game/basket", 120, 84}, {"Town\\bar", 300, 20}, {"Game/missing", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        SpriteRenderer* s = Make(c.path);
+        EXPECT_TRUE(s->hasSprite()) << "a sprite the index lacks is still set";
+        EXPECT_EQ(s->pixelSize().width, c.width);
+        EXPECT_EQ(s->pixelSize().height, c.height);
+        EXPECT_FLOAT_EQ(s->size().x, static_cast<float>(c.width) / 100);
+        EXPECT_FLOAT_EQ(s->size().y, static_cast<float>(c.height) / 100);
+    }
+}
+
+TEST_F(SpriteRendererTest, BackslashPathsReadAsSlashes) {
+    EXPECT_EQ(Make("Town\\bar")->sprite(), "Town/bar");
+}
+
+TEST_F(SpriteRendererTest, AnEntryWithoutWholePixelSizesIsLoggedAndUnsized) {
+    SpriteRenderer* s = Make("Bad/one");
+    EXPECT_EQ(s->pixelSize().width, 0);
+    EXPECT_TRUE(Log::Contains("Bad/one", LogLevel::Error));
+}
+
+TEST_F(SpriteRendererTest, SlicedSizeIsSettableAndSimpleKeepsTheNaturalSize) {
+    SpriteRenderer* bar = Make("Town/bar");
+    bar->drawMode(SpriteDrawMode::Sliced);
+    EXPECT_FLOAT_EQ(bar->size().x, 3) << "starts at the natural size";
+    bar->size({1.5f, 0.2f});
+    EXPECT_FLOAT_EQ(bar->size().x, 1.5f);
+    bar->sprite("Game/basket");
+    EXPECT_FLOAT_EQ(bar->size().x, 1.5f) << "a chosen size survives a sprite change";
+    bar->drawMode(SpriteDrawMode::Tiled);
+    EXPECT_FLOAT_EQ(bar->size().x, 1.5f);
+    bar->drawMode(SpriteDrawMode::Simple);
+    EXPECT_FLOAT_EQ(bar->size().x, 1.2f);
+}
+
+TEST_F(SpriteRendererTest, BoundsScaleWithTheObject) {
+    SpriteRenderer* s = Make("Game/basket");
+    s->transform()->position({1, 2, 0});
+    s->transform()->localScale({0.5f, 2, 1});
+    s->flipX(true);
+    const Rect b = s->bounds();
+    EXPECT_FLOAT_EQ(b.center.x, 1);
+    EXPECT_FLOAT_EQ(b.center.y, 2);
+    EXPECT_FLOAT_EQ(b.size.x, 0.6f);
+    EXPECT_FLOAT_EQ(b.size.y, 1.68f);
+    EXPECT_TRUE(s->flipX());
+}
+
+TEST_F(SpriteRendererTest, ClearingTheSpriteLeavesNothingToDraw) {
+    SpriteRenderer* s = Make("Game/basket");
+    s->sprite("");
+    EXPECT_FALSE(s->hasSprite());
+    EXPECT_EQ(s->bounds().size, Vector2(0, 0));
+}
+
+TEST_F(SpriteRendererWithoutIndexTest, WithoutAnIndexEverySpriteIsSetWithSizeZero) {
+    SpriteRenderer* s = Make("Game/basket");
+    EXPECT_TRUE(s->hasSprite());
+    EXPECT_EQ(s->size(), Vector2(0, 0));
+    EXPECT_FALSE(Log::Contains("Sprites", LogLevel::Error));
+}
