@@ -43,10 +43,10 @@ void BM_BusyFrame(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) {
         SceneObject* obj = SceneObject::Create("tweened");
         auto* tw = obj->AddComponent<TweenPosition>();
-        tw->from = {0, 0, 0};
-        tw->to = {1, 1, 0};
-        tw->duration = 1.0f;
-        tw->style = UITweener::Style::PingPong;
+        tw->from({0, 0, 0});
+        tw->to({1, 1, 0});
+        tw->duration(1.0f);
+        tw->style(UITweener::Style::PingPong);
         tw->PlayForward();
     }
     for (int i = 0; i < 50; ++i) SceneObject::Create("waiter")->AddComponent<Waiter>();

@@ -31,7 +31,7 @@ struct Digits {
 Digits FromInteger(uint64_t magnitude, bool negative) {
     Digits n;
     n.negative = negative;
-    char buffer[24];
+    char buffer[24] = {};
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
     n.count = static_cast<int>(r.ptr - buffer);
     std::memcpy(n.d, buffer, static_cast<size_t>(n.count));
