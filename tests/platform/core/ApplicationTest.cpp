@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/base/FixedClock.h"
+#include "platform/base/SeededRandom.h"
+#include "platform/core/Application.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/SceneObject.h"
+#include "platform/net/FakeHttpClient.h"
+#include "platform/net/MainLoopQueue.h"
+#include "platform/resources/Device.h"
+#include "platform/resources/Resources.h"
+#include "platform/storage/SqliteSettingsStore.h"
+
+using namespace platform;
+
+namespace {
+
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kw-app-XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+};
+
+std::unique_ptr<Application> MakeApp(const std::filesystem::path& folder) {
+    ApplicationServices s;
+    s.mainLoop = std::make_unique<MainLoopQueue>();
+    s.settings = std::make_unique<SqliteSettingsStore>(folder / "settings.db");
+    s.resources = std::make_unique<Resources>(folder);
+    s.device = std::make_unique<Device>(folder);
+    s.http = std::make_unique<FakeHttpClient>(*s.mainLoop);
+    s.random = std::make_shared<SeededRandom>(1);
+    s.clock = std::make_shared<FixedClock>();
+    return std::make_unique<Application>(std::move(s));
+}
+
+// Writes a batch of entries in one Update, as a manager saving its state does.
+class Saver : public Behaviour {
+public:
+    int frame = 0;
+
+protected:
+    void Update() override {
+        ++frame;
+        auto& settings = Application::current().settings();
+        settings.SetInt("frame", frame);
+        settings.SetString("SAVE_GOLD_KEY", "gold of frame " + std::to_string(frame));
+        settings.SetString("SAVE_RECORD_KEY", "record of frame " + std::to_string(frame));
+    }
+};
+
+}  // namespace
+
+TEST(Application, SettingsWrittenInAFrameAreOnDiskAfterThatFrameAndSurviveReopening) {
+    TempDir dir;
+    {
+        auto app = MakeApp(dir.path);
+        SceneObject::Create("saver")->AddComponent<Saver>();
+        app->Tick(1.0 / 60);
+        app->Tick(1.0 / 60);
+        EXPECT_EQ(app->settings().pendingChanges(), 0u);
+        // A second store on the same file sees frame 2 whole, though the first is still open.
+        SqliteSettingsStore reader(dir.path / "settings.db");
+        EXPECT_EQ(reader.GetInt("frame"), 2);
+        EXPECT_EQ(reader.GetString("SAVE_GOLD_KEY"), "gold of frame 2");
+        EXPECT_EQ(reader.GetString("SAVE_RECORD_KEY"), "record of frame 2");
+    }
+    auto reopened = MakeApp(dir.path);
+    EXPECT_EQ(reopened->settings().GetInt("frame"), 2);
+}
+
+TEST(Application, PauseAndQuitReachBehavioursAndCommit) {
+    TempDir dir;
+    static int quits = 0;
+    struct Listener : Behaviour {
+        int pauses = 0;
+        void OnApplicationPause(bool paused) override {
+            if (paused) ++pauses;
+        }
+        void OnApplicationQuit() override { ++quits; }
+    };
+    auto app = MakeApp(dir.path);
+    auto* l = SceneObject::Create("l")->AddComponent<Listener>();
+    Ref<Listener> handle(l);
+    app->settings().SetInt("paused", 1);
+    app->Pause(true);
+    EXPECT_EQ(l->pauses, 1);
+    EXPECT_EQ(app->settings().pendingChanges(), 0u);
+    app->Quit();
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(app->quit());
+}
