@@ -238,17 +238,7 @@ void World::DestroyObjectNow(SceneObject* root) {
             if (c->m_destroyed) continue;
             c->m_destroyed = true;
             c->OnComponentDestroyed();
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                m_scheduler.StopAll(b);
-                m_scheduler.CancelAllInvokes(b);
-                b->m_connections.clear();
-                auto it = std::find(m_behaviours.begin(), m_behaviours.end(), b);
-                if (it != m_behaviours.end()) {
-                    *it = nullptr;
-                    ++m_deadBehaviours;
-                }
-                std::replace(m_pendingStart.begin(), m_pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
-            }
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unlist(b);
             c->Kill();
         }
         obj->Kill();
@@ -272,17 +262,7 @@ void World::DestroyComponentNow(Component* c) {
     if (b && b->m_awake) b->OnDestroy();
     c->m_destroyed = true;
     c->OnComponentDestroyed();
-    if (b) {
-        m_scheduler.StopAll(b);
-        m_scheduler.CancelAllInvokes(b);
-        b->m_connections.clear();
-        auto it = std::find(m_behaviours.begin(), m_behaviours.end(), b);
-        if (it != m_behaviours.end()) {
-            *it = nullptr;
-            ++m_deadBehaviours;
-        }
-        std::replace(m_pendingStart.begin(), m_pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
-    }
+    if (b) Unlist(b);
     c->Kill();
     auto& comps = c->m_owner->m_components;
     for (auto& slot : comps) {
@@ -292,6 +272,19 @@ void World::DestroyComponentNow(Component* c) {
         }
     }
     std::erase(comps, nullptr);
+}
+
+// A dying behaviour leaves every list: routines, delayed calls, connections, updates and pending starts.
+void World::Unlist(Behaviour* b) {
+    m_scheduler.StopAll(b);
+    m_scheduler.CancelAllInvokes(b);
+    b->m_connections.clear();
+    auto it = std::find(m_behaviours.begin(), m_behaviours.end(), b);
+    if (it != m_behaviours.end()) {
+        *it = nullptr;
+        ++m_deadBehaviours;
+    }
+    std::replace(m_pendingStart.begin(), m_pendingStart.end(), b, static_cast<Behaviour*>(nullptr));
 }
 
 void World::RemoveFromHierarchy(SceneObject* obj) {

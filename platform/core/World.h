@@ -116,6 +116,7 @@ private:
     void DestroyComponentNow(Component* c);
     void CollectSubtree(SceneObject* obj, std::vector<SceneObject*>& out) const;
     void RemoveFromHierarchy(SceneObject* obj);
+    void Unlist(Behaviour* b);
     void CompactIfNeeded();
     std::string NextSceneName(std::string_view) const;
 
