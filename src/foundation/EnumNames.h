@@ -23,7 +23,9 @@ template <class E>
 struct EnumNames;
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::members; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::members;
+};
 
 // The member's name; a value without a member prints as its number, as the original runtime does.
 template <NamedEnum E>
