@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "foundation/Util.h"
 #include "platform/base/Formatter.h"
 #include "platform/core/Application.h"
+#include "platform/render/Material.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/UIAtlasCache.h"
 
@@ -14,6 +16,15 @@ ResourcesManager::AssetMap* MapOf(ResourcesManager::CachedAssetMap& cache, Asset
     for (auto& [category, map] : cache)
         if (category == type) return &map;
     return nullptr;
+}
+
+std::vector<std::shared_ptr<platform::Material>>& AtlasMaterials() {
+    static std::vector<std::shared_ptr<platform::Material>> materials;
+    return materials;
+}
+
+std::string AtlasPath(std::string_view atlasName) {
+    return platform::Formatter::Format("Atlas/{0}", atlasName);
 }
 
 }  // namespace
@@ -67,6 +78,25 @@ void ResourcesManager::ThrowKindMismatch(AssetBundleType type, const Asset& asse
 const platform::UIAtlas* ResourcesManager::LoadAtlas(std::string_view atlasName) {
     // The atlas cache reads "Atlas/<name>" itself and remembers no miss.
     return platform::UIAtlasCache::current().Get(atlasName);
+}
+
+std::shared_ptr<platform::Material> ResourcesManager::atlasMaterial(std::string_view atlasName) {
+    const std::string path = AtlasPath(atlasName);
+    for (const auto& material : AtlasMaterials())
+        if (material->name() == path) return material;
+    return nullptr;
+}
+
+void ResourcesManager::LoadAtlasTexture(std::string_view atlasName) {
+    const std::string path = AtlasPath(atlasName);
+    std::shared_ptr<platform::Material> material = atlasMaterial(atlasName);
+    if (!material && LoadAtlas(atlasName))
+        material = AtlasMaterials().emplace_back(platform::Material::Create(path));
+    Util::LoadTexture(material.get(), path);
+}
+
+void ResourcesManager::UnloadAtlasTexture(std::string_view atlasName) {
+    Util::UnloadTexture(atlasMaterial(atlasName).get(), AtlasPath(atlasName));
 }
 
 void ResourcesManager::CleanCached(AssetBundleType type) {

@@ -15,8 +15,9 @@
 #include "foundation/AssetManager.h"
 
 namespace platform {
+class Material;
 class UIAtlas;
-}
+}  // namespace platform
 
 namespace Tollbrook {
 
@@ -68,6 +69,13 @@ public:
 
     // The UI atlas "Atlas/<name>", or nullptr; atlases are not cached here.
     static const platform::UIAtlas* LoadAtlas(std::string_view atlasName);
+    // The material of an atlas's sprites with its texture "Atlas/<name>", kept here because the
+    // platform's atlases carry no material. Made only when the atlas exists; nothing in the game calls it.
+    static void LoadAtlasTexture(std::string_view atlasName);
+    // Releases the texture of that material (from the language toggle only).
+    static void UnloadAtlasTexture(std::string_view atlasName);
+    // The material LoadAtlasTexture made for the atlas, or nullptr.
+    static std::shared_ptr<platform::Material> atlasMaterial(std::string_view atlasName);
 
     // Empties the caches of the category's group (None: every category; Template: with Template_Unit;
     // Texture: with its three kinds), unloads their bundles and trims the engine's caches.

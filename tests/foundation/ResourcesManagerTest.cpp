@@ -11,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/render/Material.h"
 #include "platform/resources/Device.h"
 #include "platform/resources/Resources.h"
 #include "platform/testing/TestApplication.h"
@@ -199,6 +200,8 @@ TEST_F(ResourcesManagerTest, OnlyCategoriesOtherThanNoneMakeTheBundleRegistry) {
     EXPECT_EQ(AssetManager::Instance()->assetPath(), t.app().device().cacheFolder().string() + "/Assets/");
 
     // Still one registry after more requests and a scene change.
+    platform::World::current().RegisterScene("Next", [] {});
+    platform::World::current().SwitchScene("Next");
     (void)ResourcesManager::LoadAsset<TextAsset>(AssetBundleType::Sound, "missing");
     std::vector<AssetManager*> managers;
     platform::World::current().FindAllActive(managers);
@@ -271,4 +274,18 @@ TEST_F(ResourcesManagerTest, QuitEmptiesTheCacheAndForgetsTheRegistry) {
     ASSERT_EQ(CachedCount(AssetBundleType::Template), 1u);
     t.app().Quit();
     EXPECT_EQ(CachedCount(AssetBundleType::Template), 0u);
+}
+
+TEST_F(ResourcesManagerTest, AtlasTexturesGetAMaterialOnlyForAnExistingAtlas) {
+    ResourcesManager::LoadAtlasTexture("none");
+    EXPECT_EQ(ResourcesManager::atlasMaterial("none"), nullptr);
+    EXPECT_TRUE(platform::Log::Contains("Material Not Found", platform::LogLevel::Error));
+
+    Write("Atlas/lang_ENG.json", R"({"sprites": {}})");
+    ResourcesManager::LoadAtlasTexture("lang_ENG");
+    auto material = ResourcesManager::atlasMaterial("lang_ENG");
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->mainTexture(), "Atlas/lang_ENG");
+    ResourcesManager::UnloadAtlasTexture("lang_ENG");
+    EXPECT_EQ(material->mainTexture(), "");
 }
