@@ -1,5 +1,7 @@
 #include "foundation/JSONObject.h"
 
+#include "foundation/TableError.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -287,6 +289,53 @@ TEST(JSONMap, LargeMapsFindEveryKeyAfterRemovals) {
     EXPECT_EQ(*map.Find("k99")->As<int32_t>(), 99);
     EXPECT_EQ(*map.Find("k50")->As<int32_t>(), -50);
     EXPECT_EQ(map.begin()->first, "k0");
+}
+
+}  // namespace
+}  // namespace Tollbrook
+
+namespace Tollbrook {
+namespace {
+
+TEST(JSONObjectTableText, SplitQuotedLineFollowsTheFieldPattern) {
+    struct Case {
+        const char* line;
+        char separator;
+        std::vector<std::string> fields;
+    };
+    const std::vector<Case> cases = {
+        {"abc", '\t', {"abc"}},
+        {"", '\t', {""}},
+        {"\r", '\t', {""}},
+        {"a\t\tb", '\t', {"a", "", "b"}},
+        {"a\t", '\t', {"a", ""}},
+        {"\ta", '\t', {"", "a"}},
+        {"a\rb\tc\r", '\t', {"ab", "c"}},
+        {"\"x\ty\"\tz", '\t', {"\"x\ty\"", "z"}},
+        {"\"x\"tail\tz", '\t', {"\"x\"", "z"}},
+        {"\"a\"\"b\"\tc", '\t', {"\"a\"\"b\"", "c"}},
+        {"\"a\"\"\tc", '\t', {"\"a\"", "c"}},  // the closing quote comes from the last doubled pair
+        {"\"open\tc", '\t', {"\"open", "c"}},  // no closing quote: a plain run
+        {"mid\"dle\tc", '\t', {"mid\"dle", "c"}},
+        {"a,\"b,c\",d", ',', {"a", "\"b,c\"", "d"}},
+        {"a\tb", ',', {"a\tb"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(JSONObject::SplitQuotedLine(c.line, c.separator), c.fields);
+    }
+}
+
+TEST(JSONObjectTableText, TsvToJsonWritesTheJsonFormOfTheTable) {
+    EXPECT_EQ(JSONObject::TsvToJson(std::nullopt), std::nullopt);
+    EXPECT_EQ(JSONObject::TsvToJson("ID\tName\tOn\n1\tA \"b\"\ttrue\n2.5\t\tTrue\n"),
+              "[{\"ID\":1,\"Name\":\"A \\\"b\\\"\",\"On\":true},\n{\"ID\":2.5,\"Name\":\"\",\"On\":True}]\n");
+}
+
+TEST(JSONObjectTableText, CsvToJsonUsesCommasAndTheSameRules) {
+    EXPECT_EQ(JSONObject::CsvToJson("ID,Name\n1,\"x,y\"\n"), "[{\"ID\":1,\"Name\":\"\\\"x,y\\\"\"}]\n");
+    EXPECT_THROW((void)JSONObject::CsvToJson("ID,Name\n1\n"), TableError);
+    EXPECT_THROW((void)JSONObject::CsvToJson("ID,Name\n"), TableError);
 }
 
 }  // namespace

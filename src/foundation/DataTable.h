@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/JSONObject.h"
+
+namespace Tollbrook {
+
+// Base of the list tables. A concrete table loads its text resource by name and keeps the rows that
+// InsertData is handed in its own static list; loading twice appends twice.
+class DataTable {
+public:
+    virtual ~DataTable() = default;
+
+    // Loads the text resource `tableName` and hands every row, in file order, to InsertData. A missing
+    // resource inserts nothing and reports nothing; bad table text raises TableError and inserts nothing.
+    void LoadLocalFile(std::string_view tableName, bool useEncrypt);
+    // Converts the given table text and hands its rows to InsertData; no text inserts nothing.
+    void LoadText(const std::optional<std::string_view>& text);
+
+    virtual void InsertData(const std::vector<JSONObject>& datas) = 0;
+
+    // The text of a table resource, read straight from the resources (the asset cache is not involved).
+    // `useEncrypt` has no effect yet: encrypted table files will be read here, through their own
+    // decrypting load, when they ship; until then every table is plain text.
+    static std::optional<std::string> ReadTableText(std::string_view tableName, bool useEncrypt);
+    // The rows of a table text wrapped under `key`; nothing when there is no text. Raises TableError.
+    static std::optional<std::vector<JSONObject>> RowsOf(std::string_view key,
+                                                         const std::optional<std::string_view>& text);
+
+protected:
+    DataTable() = default;
+};
+
+}  // namespace Tollbrook

@@ -1,0 +1,232 @@
+#include "foundation/DataTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/DataTableSingle.h"
+#include "foundation/TableError.h"
+#include "platform/testing/TestApplication.h"
+
+namespace Tollbrook {
+namespace {
+
+class RowTable : public DataTable {
+public:
+    void InsertData(const std::vector<JSONObject>& datas) override {
+        rows.insert(rows.end(), datas.begin(), datas.end());
+    }
+    std::vector<JSONObject> rows;
+};
+
+class SingleTable : public DataTableSingle {
+public:
+    void InsertData(const JSONObject& data) override { rows.push_back(data); }
+    std::vector<JSONObject> rows;
+};
+
+class DataTableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_root = std::filesystem::temp_directory_path() /
+                 ("kw_datatable_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_root);
+    }
+    void TearDown() override {
+        m_app.reset();
+        std::filesystem::remove_all(m_root);
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(m_root / (name + ".txt"), std::ios::binary) << text;
+    }
+    void Open() {
+        m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{.contentRoot = m_root});
+    }
+    // Loads `text` as the table "Rows" and returns its rows.
+    std::vector<JSONObject> Load(const std::string& text) {
+        Write("Rows", text);
+        Open();
+        RowTable table;
+        table.LoadLocalFile("Rows", true);
+        return table.rows;
+    }
+
+    std::filesystem::path m_root;
+    std::unique_ptr<platform::TestApplication> m_app;
+};
+
+TEST_F(DataTableTest, RowsReachInsertDataInFileOrder) {
+    const auto rows = Load("ID\tName\n1\tApple\n2\tPear\n");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].GetInt("ID"), 1);
+    EXPECT_EQ(rows[0].GetString("Name"), "Apple");
+    EXPECT_EQ(rows[1].GetInt("ID"), 2);
+    EXPECT_EQ(rows[1].GetString("Name"), "Pear");
+}
+
+TEST_F(DataTableTest, FieldsAreTypedByTheThreeTests) {
+    struct Case {
+        const char* field;
+        JSONValue expected;
+    };
+    const std::vector<Case> cases = {
+        {"5", int64_t{5}},
+        {"-5", int64_t{-5}},
+        {" 12 ", int64_t{12}},
+        {"007", int64_t{7}},
+        {"5.0", 5.0},
+        {"0.25", 0.25},
+        {"1.5e3", 1500.0},
+        {"1e3", int64_t{0}},
+        {"3000000000", int64_t{3000000000}},  // too big for the integer test, fine for the single one
+        {"true", true},
+        {"false", false},
+        {"True", JSONValue()},
+        {"+5", JSONValue()},
+        {".5", JSONValue()},
+        {"Infinity", JSONValue()},
+        {"abc", std::string("abc")},
+        {"", std::string()},
+        {"5 apples", std::string("5 apples")},
+        {R"(say "hi")", std::string(R"(say "hi")")},
+        {R"(a\"b)", std::string("a\"b")},
+        {R"(line\nbreak)", std::string("line\nbreak")},
+        {R"(\u0041\tB)", std::string("A\tB")},
+        {R"(a\qb)", std::string("ab")},
+        {R"(back\\slash)", std::string("back\\slash")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const std::string text = std::string("Key\tValue\n1\t") + c.field + "\n";
+        const std::optional<std::vector<JSONObject>> rows = DataTable::RowsOf("T", std::string_view(text));
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->size(), 1u);
+        EXPECT_EQ((*rows)[0].Get("Value").value, c.expected.value);
+    }
+}
+
+TEST_F(DataTableTest, LineShapesConvertAsTheFormatSays) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::vector<JSONValue>> rows;  // every column of every row
+    };
+    const std::vector<Case> cases = {
+        {"carriage-return line ends", "A\tB\r\n1\tx\r\n2\ty\r\n", {{int64_t{1}, "x"}, {int64_t{2}, "y"}}},
+        {"empty lines dropped", "\n\nA\tB\n\n1\tx\n\n", {{int64_t{1}, "x"}}},
+        {"two tabs and a trailing tab", "A\tB\tC\nx\t\t\n", {{"x", "", ""}}},
+        {"quoted field with a tab", "A\tB\n\"p\tq\"\tz\n", {{"\"p\tq\"", "z"}}},
+        {"text after a closing quote is lost", "A\tB\n\"p\"junk\tz\n", {{"\"p\"", "z"}}},
+        {"doubled quotes stay doubled", "A\n\"a\"\"b\"\n", {{"\"a\"\"b\""}}},
+        {"one column with a blank carriage-return line", "A\n1\n\r\n2\n", {{int64_t{1}}, {""}, {int64_t{2}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<std::vector<JSONObject>> rows = DataTable::RowsOf("T", std::string_view(c.text));
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->size(), c.rows.size());
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            const JSONMapPtr& map = (*rows)[i].Data();
+            ASSERT_EQ(map->size(), c.rows[i].size());
+            size_t j = 0;
+            for (const auto& [key, value] : *map) {
+                EXPECT_EQ(value.value, c.rows[i][j].value) << "row " << i << " column " << key;
+                ++j;
+            }
+        }
+    }
+}
+
+TEST_F(DataTableTest, DuplicateColumnsKeepTheLastField) {
+    const auto rows = DataTable::RowsOf("T", std::string_view("ID\tName\tName\n1\tfirst\tsecond\n"));
+    ASSERT_TRUE(rows);
+    EXPECT_EQ((*rows)[0].GetString("Name"), "second");
+    EXPECT_EQ((*rows)[0].Data()->size(), 2u);
+}
+
+TEST_F(DataTableTest, BadTableTextRaisesErrorsNamingTableAndLine) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* reason;
+        int line;
+    };
+    const std::vector<Case> cases = {
+        {"header only", "ID\tName\n", "Must have header line.", 1},
+        {"header after empty lines", "\n\nID\tName\n\n", "Must have header line.", 3},
+        {"no lines", "\n\n", "Must have header line.", 0},
+        {"blank carriage-return line between rows", "A\tB\r\n1\t2\r\n\r\n3\t4\r\n",
+         "Field count must match header count.", 3},
+        {"short row", "A\tB\n1\t2\n3\n", "Field count must match header count.", 3},
+        {"long row", "A\tB\n1\t2\t3\n", "Field count must match header count.", 2},
+        {"group separators", "A\n1,000\n", "Numbers must not have group separators.", 2},
+        {"single trailing backslash", "A\nab\\\n", "Field must not end in a single backslash.", 2},
+        {"column name with a quote", "A\"\n1\n", "Table text does not form JSON rows.", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("Broken", c.text);
+        Open();
+        RowTable table;
+        try {
+            table.LoadLocalFile("Broken", false);
+            ADD_FAILURE() << "no error";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.reason(), c.reason);
+            EXPECT_EQ(e.table(), "Broken");
+            EXPECT_EQ(e.line(), c.line);
+            std::string expected = std::string(c.reason) + " (table \"Broken\"";
+            if (c.line > 0) expected += ", line " + std::to_string(c.line);
+            EXPECT_EQ(std::string(e.what()), expected + ")");
+        }
+        EXPECT_TRUE(table.rows.empty());
+    }
+}
+
+TEST_F(DataTableTest, MissingResourceLeavesTheTableEmptyAndRaisesNothing) {
+    Open();
+    RowTable table;
+    EXPECT_NO_THROW(table.LoadLocalFile("NoSuchTable", true));
+    EXPECT_TRUE(table.rows.empty());
+    SingleTable single;
+    EXPECT_NO_THROW(single.LoadLocalFile("NoSuchTable", true));
+    EXPECT_TRUE(single.rows.empty());
+}
+
+TEST_F(DataTableTest, LoadingTwiceAppendsTwice) {
+    Write("Rows", "ID\n1\n2\n");
+    Open();
+    RowTable table;
+    table.LoadLocalFile("Rows", true);
+    table.LoadLocalFile("Rows", false);
+    EXPECT_EQ(table.rows.size(), 4u);
+}
+
+TEST_F(DataTableTest, SingleRowTableTakesOnlyTheFirstRow) {
+    Write("Config", "Speed\tName\n3\tfirst\n4\tsecond\n");
+    Open();
+    SingleTable config;
+    config.LoadLocalFile("Config", true);
+    ASSERT_EQ(config.rows.size(), 1u);
+    EXPECT_EQ(config.rows[0].GetInt("Speed"), 3);
+    EXPECT_EQ(config.rows[0].GetString("Name"), "first");
+}
+
+TEST_F(DataTableTest, LoadTextConvertsGivenTextAndNoTextInsertsNothing) {
+    Open();
+    RowTable table;
+    table.LoadText(std::string_view("ID\tName\n8\tPlum\n"));
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_EQ(table.rows[0].GetString("Name"), "Plum");
+    table.LoadText(std::nullopt);
+    EXPECT_EQ(table.rows.size(), 1u);
+    EXPECT_THROW(table.LoadText(std::string_view("ID\n")), TableError);
+}
+
+}  // namespace
+}  // namespace Tollbrook
