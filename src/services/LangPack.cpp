@@ -83,14 +83,7 @@ bool IsWellFormedUtf8(std::string_view text) {
     return true;
 }
 
-std::string Where(std::string_view table, size_t line) {
-    return platform::Formatter::Format("table {0}, line {1}", std::string(table), static_cast<int64_t>(line));
-}
-
 }  // namespace
-
-LangTableError::LangTableError(const std::string& message, std::string_view where)
-    : std::runtime_error(message + " (" + std::string(where) + ")"), m_reason(message) {}
 
 LangPack::Dictionary LangPack::mDictionary;
 bool LangPack::isLoadTable = false;
@@ -114,8 +107,12 @@ void LangPack::ChangeLangType() {
     PrefsManager::ToggleLang();
     LoadTable(false);
     Broadcast();
-    // The other languages' text atlases would be unloaded here; the asset loader has no unload of
-    // atlas textures yet.
+    for (std::string_view atlas : atlasName) {
+        for (const auto& [language, font] : _fontNames) {
+            if (language == mLanguage) continue;
+            ResourcesManager::UnloadAtlasTexture(platform::Formatter::Format(atlas, language));
+        }
+    }
 }
 
 LangType LangPack::langType() {
@@ -219,11 +216,10 @@ void LangPack::ReadTable(std::string_view text, std::string_view where, Dictiona
         try {
             language = Util::Parse<LangType>(header[column]);
         } catch (const UtilError& error) {
-            throw LangTableError(error.what(), Where(where, 1));
+            throw TableError(error.what(), where, 1);
         }
         if (language == LangType::OutOfIndex)
-            throw LangTableError("Header cell '" + std::string(header[column]) + "' names no language",
-                                 Where(where, 1));
+            throw TableError("Header cell '" + std::string(header[column]) + "' names no language", where, 1);
         if (!textColumn && EnumName(language) == mLanguage) textColumn = column;
     }
 
@@ -283,7 +279,7 @@ std::optional<LangPack::Dictionary> LangPack::ReadCacheTable(std::string_view fi
     Dictionary read;
     try {
         ReadTable(text, file.string(), read);
-    } catch (const LangTableError& error) {
+    } catch (const TableError& error) {
         platform::Log::Warning(std::string(error.what()) + "; the built-in language table is used");
         return std::nullopt;
     }

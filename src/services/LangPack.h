@@ -1,27 +1,16 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "foundation/TableError.h"
 #include "services/LangType.h"
 
 namespace Tollbrook {
-
-// A "Langs" text the load cannot use: a header cell that names no language. The message is the
-// design's own, followed by where it happened.
-class LangTableError : public std::runtime_error {
-public:
-    LangTableError(const std::string& message, std::string_view where);
-    const std::string& reason() const { return m_reason; }
-
-private:
-    std::string m_reason;
-};
 
 // The texts of the current language, looked up by key in the table "Langs". Only one language is held;
 // a language change re-reads the built-in table and tells every UI object through "OnChangeLang".
@@ -78,7 +67,7 @@ public:
     static void Reset();
 
 private:
-    // Reads a whole table text into `into` for the current language; throws LangTableError.
+    // Reads a whole table text into `into` for the current language; throws TableError.
     static void ReadTable(std::string_view text, std::string_view where, Dictionary& into);
     // The steps of every build before and after the text is read.
     static void BeginBuild();

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "ServicesTestContent.h"
+#include "foundation/ResourcesManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
+#include "platform/render/Material.h"
 #include "platform/resources/Device.h"
 #include "platform/storage/MemorySettingsStore.h"
 #include "platform/testing/TestApplication.h"
@@ -124,7 +126,7 @@ TEST(LangPack, HeaderCellNamingNoLanguageStopsTheLoad) {
         try {
             LangPack::LoadLocalTable("Langs");
             ADD_FAILURE() << "no error";
-        } catch (const LangTableError& error) {
+        } catch (const TableError& error) {
             if (!c.reason.empty()) {
                 EXPECT_EQ(error.reason(), c.reason);
             }
@@ -229,4 +231,26 @@ TEST(LangPack, CacheFolderEntryThatIsNoFileLeavesTheBuiltInTable) {
     f.Store(LangType::ENG);
     std::filesystem::create_directories(f.CacheCopy());
     EXPECT_EQ(LangPack::Get("CompleteCopy"), "en-first");
+}
+
+TEST(LangPack, ToggleSwitchesBetweenKoreanAndEnglishAndUnloadsTheOtherTextAtlases) {
+    LangFixture f;
+    f.content.Write("Atlas/Lobby_Text_KOR.json", R"({"sprites": {}})");
+    f.content.Write("Atlas/Ingame_Text_ENG.json", R"({"sprites": {}})");
+    f.Store(LangType::KOR);
+    EXPECT_EQ(LangPack::Get("CompleteCopy"), "ko-first");
+    ResourcesManager::LoadAtlasTexture("Lobby_Text_KOR");
+    ResourcesManager::LoadAtlasTexture("Ingame_Text_ENG");
+    ASSERT_TRUE(ResourcesManager::atlasMaterial("Lobby_Text_KOR"));
+    ASSERT_EQ(ResourcesManager::atlasMaterial("Lobby_Text_KOR")->mainTexture(), "Atlas/Lobby_Text_KOR");
+
+    LangPack::ChangeLangType();
+    EXPECT_EQ(LangPack::langType(), LangType::ENG);
+    EXPECT_EQ(LangPack::Get("CompleteCopy"), "en-first");
+    EXPECT_EQ(ResourcesManager::atlasMaterial("Lobby_Text_KOR")->mainTexture(), "");
+    EXPECT_EQ(ResourcesManager::atlasMaterial("Ingame_Text_ENG")->mainTexture(), "Atlas/Ingame_Text_ENG");
+
+    LangPack::ChangeLangType();
+    EXPECT_EQ(LangPack::langType(), LangType::KOR);
+    EXPECT_EQ(ResourcesManager::atlasMaterial("Ingame_Text_ENG")->mainTexture(), "");
 }
