@@ -160,6 +160,22 @@ public:
     // A copy at the parent's world position and rotation, attached under it keeping that pose.
     static platform::Transform* InstantiateInParent(const platform::Ref<platform::Transform>& parent,
                                                     const ObjectTemplate& original);
+    // Layer, tag (when not empty), a collider of the shape when the object has none, and its trigger
+    // flag. The world is 2D: a box is a BoxCollider2D and a sphere a CircleCollider2D.
+    static platform::SceneObject* SetBoxCollider(platform::SceneObject* obj, int layer, std::string_view tag,
+                                                 bool isTrigger);
+    static platform::Transform* SetBoxCollider(platform::Transform* transform, int layer,
+                                               std::string_view tag, bool isTrigger);
+    static platform::SceneObject* SetSphereCollider(platform::SceneObject* obj, int layer,
+                                                    std::string_view tag, bool isTrigger);
+    static platform::Transform* SetSphereCollider(platform::Transform* transform, int layer,
+                                                  std::string_view tag, bool isTrigger);
+    static platform::Transform* InstantiateWithBoxCollider(const platform::Ref<platform::Transform>& parent,
+                                                           const ObjectTemplate& original, int layer,
+                                                           std::string_view tag, bool isTrigger);
+    static platform::Transform* InstantiateWithSphereCollider(
+        const platform::Ref<platform::Transform>& parent, const ObjectTemplate& original, int layer,
+        std::string_view tag, bool isTrigger);
     static platform::SceneObject* RemoveMesh(platform::SceneObject* obj);
     static platform::Transform* RemoveMesh(platform::Transform* transform);
     // Makes the texture the material's main texture; without a material logs "Material Not Found".

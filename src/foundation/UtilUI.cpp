@@ -15,6 +15,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/TextUtil.h"
 #include "platform/core/Application.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Device.h"
@@ -181,6 +182,18 @@ private:
     uint64_t m_length = 0;
 };
 
+template <class Shape>
+platform::SceneObject* SetCollider(platform::SceneObject* obj, int layer, std::string_view tag,
+                                   bool isTrigger) {
+    if (!obj) return obj;
+    obj->layer(layer);
+    if (!tag.empty()) obj->tag(tag);
+    Shape* collider = obj->GetComponent<Shape>();
+    if (!collider) collider = obj->AddComponent<Shape>();
+    collider->isTrigger(isTrigger);
+    return obj;
+}
+
 std::string Hex(const std::array<uint8_t, 16>& digest, bool upper) {
     const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string out;
@@ -329,7 +342,9 @@ void Util::SetUITexture(const platform::Ref<platform::UITexture>& texture, std::
         ResourcesManager::LoadAsset<TextureAsset>(AssetBundleType::Texture, path);
     if (!asset || !asset->loaded()) return;
     texture->texturePath(asset->path());
-    texture->SetDimensions(asset->width(), asset->height());
+    // The pixel size comes from the sprite index; a picture it does not list keeps the widget's size
+    // rather than collapsing to nothing.
+    if (asset->width() > 0 && asset->height() > 0) texture->SetDimensions(asset->width(), asset->height());
 }
 
 void Util::SetPanelDepth(const platform::Ref<platform::UIPanel>& panel, int depth) {
@@ -417,6 +432,40 @@ platform::Transform* Util::InstantiateInParent(const platform::Ref<platform::Tra
     t->localEulerAngles({0, 0, parent->worldRotationZ()});
     t->SetParent(parent.get(), true);
     return t;
+}
+
+platform::SceneObject* Util::SetBoxCollider(platform::SceneObject* obj, int layer, std::string_view tag,
+                                            bool isTrigger) {
+    return SetCollider<platform::BoxCollider2D>(obj, layer, tag, isTrigger);
+}
+
+platform::Transform* Util::SetBoxCollider(platform::Transform* transform, int layer, std::string_view tag,
+                                          bool isTrigger) {
+    if (transform) SetBoxCollider(transform->sceneObject(), layer, tag, isTrigger);
+    return transform;
+}
+
+platform::SceneObject* Util::SetSphereCollider(platform::SceneObject* obj, int layer, std::string_view tag,
+                                               bool isTrigger) {
+    return SetCollider<platform::CircleCollider2D>(obj, layer, tag, isTrigger);
+}
+
+platform::Transform* Util::SetSphereCollider(platform::Transform* transform, int layer, std::string_view tag,
+                                             bool isTrigger) {
+    if (transform) SetSphereCollider(transform->sceneObject(), layer, tag, isTrigger);
+    return transform;
+}
+
+platform::Transform* Util::InstantiateWithBoxCollider(const platform::Ref<platform::Transform>& parent,
+                                                      const ObjectTemplate& original, int layer,
+                                                      std::string_view tag, bool isTrigger) {
+    return SetBoxCollider(InstantiateInParent(parent, original), layer, tag, isTrigger);
+}
+
+platform::Transform* Util::InstantiateWithSphereCollider(const platform::Ref<platform::Transform>& parent,
+                                                         const ObjectTemplate& original, int layer,
+                                                         std::string_view tag, bool isTrigger) {
+    return SetSphereCollider(InstantiateInParent(parent, original), layer, tag, isTrigger);
 }
 
 platform::SceneObject* Util::RemoveMesh(platform::SceneObject* obj) {

@@ -14,6 +14,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
@@ -59,6 +60,7 @@ protected:
                           "paddingTop": 4, "paddingBottom": 5},
             "icon_gem": {"width": 50, "height": 50}}})");
         Write(root / "outro/outro_1.bytes", "picture");
+        Write(root / "outro/outro_2.bytes", "picture");
         Write(root / "Sprites.json", R"({"outro/outro_1": {"width": 1136, "height": 640}})");
         return root;
     }
@@ -131,6 +133,11 @@ TEST_F(UtilUITest, TextureTakesThePictureAndItsPixelSize) {
     EXPECT_EQ(texture->texturePath(), "outro/outro_1");
     EXPECT_EQ(texture->width(), 10);
     EXPECT_EQ(texture->height(), 20);
+
+    // A picture the sprite index does not list shows at the widget's own size.
+    Util::SetUITexture(texture, "outro", "outro_2");
+    EXPECT_EQ(texture->texturePath(), "outro/outro_2");
+    EXPECT_EQ(texture->width(), 10);
 }
 
 TEST_F(UtilUITest, DepthSettersMoveDrawOrders) {
@@ -209,6 +216,31 @@ TEST_F(UtilUITest, InstantiateInParentPlacesTheCopyOnTheParent) {
     EXPECT_EQ(copy->parent(), parent->transform());
     EXPECT_EQ(copy->localPosition(), Vector3::zero());
     EXPECT_EQ(copy->position(), (Vector3{30, 40, 0}));
+}
+
+TEST_F(UtilUITest, ColliderSettersAddOneColliderAndMarkIt) {
+    SceneObject* parent = SceneObject::Create("field");
+    platform::Transform* copy =
+        Util::InstantiateWithBoxCollider(parent->transform(), MarkedCell(), 5, "Remove", true);
+    ASSERT_NE(copy, nullptr);
+    SceneObject* obj = copy->sceneObject();
+    EXPECT_EQ(obj->layer(), 5);
+    EXPECT_EQ(obj->tag(), "Remove");
+    ASSERT_NE(obj->GetComponent<platform::BoxCollider2D>(), nullptr);
+    EXPECT_TRUE(obj->GetComponent<platform::BoxCollider2D>()->isTrigger());
+
+    // A second call reuses the collider and keeps the tag when none is given.
+    Util::SetBoxCollider(obj, 0, "", false);
+    std::vector<platform::BoxCollider2D*> boxes;
+    obj->GetComponents(boxes);
+    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(boxes[0]->isTrigger());
+    EXPECT_EQ(obj->tag(), "Remove");
+
+    Util::SetSphereCollider(obj->transform(), 0, "", true);
+    ASSERT_NE(obj->GetComponent<platform::CircleCollider2D>(), nullptr);
+    EXPECT_TRUE(obj->GetComponent<platform::CircleCollider2D>()->isTrigger());
+    EXPECT_EQ(Util::SetBoxCollider(static_cast<SceneObject*>(nullptr), 0, "", true), nullptr);
 }
 
 TEST_F(UtilUITest, ChildHelpersFindShowAndDestroyDirectChildren) {
