@@ -13,7 +13,10 @@
 
 #include "foundation/DataTable.h"
 #include "foundation/JSONObject.h"
+#include "platform/anim/SkeletonData.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/testing/TestApplication.h"
+#include "platform/ui/UIAtlasCache.h"
 
 // Reads the shipped content the way the game does (table text to row documents) and checks what the
 // game's code relies on: every table present and well formed, ids unique, every id one table names
@@ -634,6 +637,55 @@ TEST_F(ContentTables, LanguageTableHoldsTheKeysTheTablesName) {
     while (std::getline(lines, line)) keys.insert(line.substr(0, line.find('\t')));
     for (const JSONObject& row : Table("Crops")) {
         EXPECT_TRUE(keys.contains(Text(row, "SeedName"))) << "crop " << Text(row, "ID");
+    }
+}
+
+TEST_F(ContentTables, EveryGuestModelHasTheAnimationsTheShiftPlays) {
+    const std::vector<std::string> animations = {"walk",  "order",     "idle",     "wait",
+                                                 "angry", "angry_out", "wait_out", "happy_out"};
+    for (const JSONObject& row : Table("Guests")) {
+        SCOPED_TRACE("guest " + Text(row, "ID"));
+        const auto skeleton =
+            platform::SkeletonData::Load("Guest/" + Text(row, "Model") + "/skeleton_SkeletonData");
+        ASSERT_NE(skeleton, nullptr);
+        for (const std::string& name : animations) {
+            const auto* info = skeleton->FindAnimation(name);
+            ASSERT_NE(info, nullptr) << name;
+        }
+    }
+}
+
+TEST_F(ContentTables, EveryClipTheTablesNameHasALength) {
+    std::vector<std::string> clips;
+    for (const JSONObject& row : Table("Guests")) {
+        for (const char* column : {"Sound_oder", "Sound_happy", "Sound_angry"})
+            clips.push_back("effect/" + Text(row, column));
+    }
+    for (const JSONObject& row : Table("Towns")) clips.push_back("bgm/" + Text(row, "BGM"));
+    for (const char* fixed :
+         {"effect/btn_main", "effect/warning", "bgm/bgm_main", "bgm/bgm_farm", "bgm/title", "bgm/intro"}) {
+        clips.push_back(fixed);
+    }
+    for (const std::string& clip : clips) {
+        const auto loaded = platform::AudioClip::Load(clip);
+        ASSERT_NE(loaded, nullptr) << clip;
+        EXPECT_GT(loaded->length(), 0.0f) << clip;
+    }
+}
+
+TEST_F(ContentTables, EveryUISpriteTheTablesNameIsInTheCommonAtlas) {
+    const platform::UIAtlas* atlas = platform::UIAtlasCache::current().Get("Common");
+    ASSERT_NE(atlas, nullptr);
+    const std::vector<std::pair<std::string, std::string>> columns = {
+        {"Shops", "IconFileName"},         {"Shops", "BgFileName"},     {"Vips", "IconFileName"},
+        {"Guests", "CollectIconFileName"}, {"Decorations", "FileName"}, {"Crops", "CompleteFileName"},
+        {"Towns", "TownFileName"}};
+    for (const auto& [table, column] : columns) {
+        for (const JSONObject& row : Table(table)) {
+            const std::string sprite = Text(row, column);
+            if (sprite.empty()) continue;
+            EXPECT_NE(atlas->GetSprite(sprite), nullptr) << table << "." << column << " " << sprite;
+        }
     }
 }
 
