@@ -100,7 +100,7 @@ TEST(DrinkTable, BlenderGoesThroughTheIntermediateDrinks) {
         const DrinkData* held = nullptr;
         for (const Step& step : order) {
             SCOPED_TRACE(testing::Message() << "held " << IdOf(held) << ", dropped " << step.dropped);
-            const DrinkData* made = DrinkTable::GetData(held ? &*held->Materials() : nullptr, step.dropped);
+            const DrinkData* made = DrinkTable::GetData(held ? held->Materials() : std::nullopt, step.dropped);
             EXPECT_EQ(IdOf(made), step.expected);
             if (made) held = made;
         }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "foundation/DataTable.h"
+#include "progression/tables/MaterialData.h"
+
+namespace Tollbrook {
+
+// "Materials": the fruits. Its having rows marks the start-up table load as done. Every row of the file is
+// appended, repeated ids included; lookups find the first.
+class MaterialTable : public DataTable {
+public:
+    static constexpr std::string_view tableName = "Materials";
+
+    void loadDatas();
+    void InsertData(const std::vector<JSONObject>& datas) override;
+
+    static const std::vector<std::shared_ptr<const MaterialData>>& Datas() { return s_datas; }
+    // The first row with that id; nullptr when none.
+    [[nodiscard]] static const MaterialData* GetData(int id);
+
+    // Tests only: forgets every row.
+    static void Clear() { s_datas.clear(); }
+
+private:
+    static inline std::vector<std::shared_ptr<const MaterialData>> s_datas;
+};
+
+}  // namespace Tollbrook
