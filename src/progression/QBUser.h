@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "foundation/VY_Singleton.h"
+#include "platform/core/Ref.h"
+#include "progression/Scene.h"
+#include "progression/WealthType.h"
+
+namespace Tollbrook {
+
+class PopupUI;
+class ShopData;
+class StageData;
+class Town;
+
+// The state of the current run that is not player progress: what the player entered, which screen
+// shows, whether a shift runs, and the package offer kept for the next lobby visit. Never saved; a
+// restart begins again with nothing entered.
+class QBUser : public VY_Singleton<QBUser> {
+    friend class VY_Singleton<QBUser>;
+
+public:
+    // The shop prompt and the package popups live in the shop layer above this one; it installs them
+    // here when it starts. Until then a refused payment prompts nothing and an offer opens nothing.
+    struct Hooks {
+        // The whole shop prompt for the currency whose payment was just refused (its counter row, its
+        // package offer or the lacking-currency popup).
+        std::function<void(WealthType)> showShopInducePopup = [](WealthType) {};
+        // Opens the row's package detail popup (its detail kind, OK-only off, no close callback).
+        std::function<void(const ShopData&)> showPackageDetailPopup = [](const ShopData&) {};
+    };
+    static Hooks& hooks();
+
+    // The stage of the shift being played or about to be played.
+    static inline const StageData* EnterStageData = nullptr;
+    // The town in which that shift takes place.
+    static inline std::shared_ptr<Town> EnterTown;
+    // The kind of screen now showing.
+    static inline Tollbrook::Scene Scene = Tollbrook::Scene::None;
+    // True from the shift result's star-gem video request until the next shift starts; while set, going
+    // to the background during a shift opens no pause popup.
+    static inline bool isPlayGameAd = false;
+
+    // True while the clock of a shift runs.
+    static bool IsPlayGame() { return m_isPlayGame; }
+    static void IsPlayGame(bool value) { m_isPlayGame = value; }
+
+    // Shop prompt state, kept here for the shop layer: the shop popup, the open lacking-currency popup
+    // (cleared when it closes) and the prompt's counter row, looked up on first use.
+    static inline platform::Ref<PopupUI> m_shopPopup;
+    static inline platform::Ref<PopupUI> m_shopInducePopup;
+    static inline const ShopData* m_shopInduceData = nullptr;
+
+    // Opens the shop prompt for `type`; never fails. Callers have changed nothing before the call and do
+    // not wait for the popup. The wallet never calls it: the payer does.
+    static void ShowShopInducePopup(WealthType type);
+
+    // Keeps `data` as the offer for the next lobby visit, replacing any earlier one.
+    void SetShopPackageInduceData(const ShopData* data);
+    // Opens the waiting offer's detail popup and forgets the offer; nothing when none waits.
+    void ShowShopPackageInducePopup();
+    const ShopData* shopPackageInduceData() const { return m_shopPackageInduceData; }
+
+    // Tests only: the run state and hooks as at process start, and a fresh instance.
+    static void ResetRunStateForTest();
+
+private:
+    QBUser() = default;
+
+    static inline bool m_isPlayGame = false;
+
+    const ShopData* m_shopPackageInduceData = nullptr;
+};
+
+}  // namespace Tollbrook
