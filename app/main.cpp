@@ -14,6 +14,7 @@
 #include "platform/base/SystemClock.h"
 #include "platform/core/Application.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/net/LocalAnalyticsService.h"
 #include "platform/net/MainLoopQueue.h"
 #include "platform/resources/DataFolderError.h"
 #include "platform/resources/Device.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         s.http = std::make_unique<CurlHttpClient>(*s.mainLoop);
         s.random = std::make_shared<SeededRandom>(options.seed);
         s.clock = std::make_shared<SystemClock>();
+        s.analytics = std::make_unique<LocalAnalyticsService>(options.dataDir);
         app = std::make_unique<Application>(std::move(s));
     } catch (const ResourceError& e) {
         std::fprintf(stderr, "kettlewood: %s\n", e.what());

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/MainLoopQueue.h"
+#include "platform/net/RecordingAnalyticsService.h"
 #include "platform/resources/Device.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/SettingsStore.h"
@@ -23,6 +24,7 @@ Application::Application(ApplicationServices services) : m_services(std::move(se
     if (!m_services.mainLoop || !m_services.settings || !m_services.resources || !m_services.device || !m_services.http ||
         !m_services.random || !m_services.clock)
         throw std::invalid_argument("Application needs every service");
+    if (!m_services.analytics) m_services.analytics = std::make_unique<RecordingAnalyticsService>();
     g_current = this;
     Time::Reset();
     Input::Reset();

@@ -10,6 +10,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Scheduler.h"
 #include "platform/core/World.h"
+#include "platform/net/AnalyticsService.h"
 
 namespace platform {
 
@@ -31,6 +32,8 @@ struct ApplicationServices {
     std::unique_ptr<HttpClient> http;
     std::shared_ptr<RandomSource> random;
     std::shared_ptr<Clock> clock;
+    // Optional: without one the application keeps events in memory (RecordingAnalyticsService).
+    std::unique_ptr<AnalyticsService> analytics;
 };
 
 // Application-wide settings the game sets and the host honours (recorded for tests).
@@ -59,6 +62,7 @@ public:
     Resources& resources() { return *m_services.resources; }
     Device& device() { return *m_services.device; }
     HttpClient& http() { return *m_services.http; }
+    AnalyticsService& analytics() { return *m_services.analytics; }
     RandomSource& random() { return *m_services.random; }
     ApplicationFlags& flags() { return m_flags; }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Input.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/MainLoopQueue.h"
+#include "platform/net/RecordingAnalyticsService.h"
 #include "platform/resources/Device.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/MemorySettingsStore.h"
@@ -62,6 +63,9 @@ TestApplication::TestApplication(TestOptions options) : m_dataFolder(MakeTempFol
     auto clock = std::make_shared<FixedClock>(DateTime(2026, 3, 14, 9, 0, 0));
     m_clock = clock.get();
     s.clock = std::move(clock);
+    auto analytics = std::make_unique<RecordingAnalyticsService>();
+    m_analytics = analytics.get();
+    s.analytics = std::move(analytics);
     m_app = std::make_unique<Application>(std::move(s));
 }
 

@@ -15,6 +15,7 @@ class MemorySettingsStore;
 class ScriptedRandom;
 class SeededRandom;
 class FixedClock;
+class RecordingAnalyticsService;
 
 struct TestOptions {
     // Content root; empty takes $KW_CONTENT_ROOT, else an empty temporary folder.
@@ -40,6 +41,8 @@ public:
     MemorySettingsStore& settings() { return *m_settings; }
     FakeHttpClient& http() { return *m_http; }
     FixedClock& clock() { return *m_clock; }
+    // Every analytics event the game sent, in order.
+    RecordingAnalyticsService& analytics() { return *m_analytics; }
     // Only with `scriptedRandom`.
     ScriptedRandom& random();
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
@@ -68,6 +71,7 @@ private:
     MemorySettingsStore* m_settings = nullptr;
     FakeHttpClient* m_http = nullptr;
     FixedClock* m_clock = nullptr;
+    RecordingAnalyticsService* m_analytics = nullptr;
     ScriptedRandom* m_scripted = nullptr;
     std::unique_ptr<Application> m_app;
 };
