@@ -40,8 +40,8 @@ platform::Color TableCells::Colour(const JSONObject& row, std::string_view table
 }
 
 void TableCells::Fail(std::string_view reason, std::string_view table, int32_t id, std::string_view column) {
-    throw TableError(platform::Formatter::Format("{0} in row {1}, column \"{2}\"", reason, id, column), table,
-                     0);
+    throw TableError(platform::Formatter::Format("In row {1}, column \"{2}\": {0}", reason, id, column),
+                     table, 0);
 }
 
 }  // namespace Tollbrook
