@@ -1,0 +1,9 @@
+#include "services/UIManager.h"
+
+namespace Tollbrook {
+
+platform::Transform* UIManager::uiParent() const {
+    return uiCamera ? uiCamera->transform() : nullptr;
+}
+
+}  // namespace Tollbrook
