@@ -9,6 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "foundation/TableError.h"
+#include "platform/resources/Resources.h"
 #include "platform/testing/TestApplication.h"
 
 // A test application over a temporary content folder that the test fills with table texts; the folder
@@ -33,6 +39,9 @@ public:
     void Write(std::string_view name, std::string_view text) const {
         std::ofstream out(m_root / (std::string(name) + ".txt"), std::ios::binary | std::ios::trunc);
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        // Resources keep the texts they read; a rewritten table must be read afresh.
+        m_app->app().resources().ReleaseUnused();
     }
 
     // Writes the text and loads it into the emptied table.
@@ -47,3 +56,17 @@ private:
     std::filesystem::path m_root;
     std::unique_ptr<platform::TestApplication> m_app;
 };
+
+// Runs `load` and expects the table error of one bad cell: the table, the row id and the column named.
+inline void ExpectCellError(const std::function<void()>& load, std::string_view table, int id,
+                            std::string_view column) {
+    try {
+        load();
+        ADD_FAILURE() << "no table error";
+    } catch (const Tollbrook::TableError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(error.table(), table) << message;
+        EXPECT_NE(message.find("row " + std::to_string(id)), std::string::npos) << message;
+        EXPECT_NE(message.find("\"" + std::string(column) + "\""), std::string::npos) << message;
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "foundation/DataTable.h"
+#include "progression/tables/GuestData.h"
+
+namespace Tollbrook {
+
+// "Guests". Every row of the file is appended, repeated ids included; lookups find the first.
+class GuestTable : public DataTable {
+public:
+    static constexpr std::string_view tableName = "Guests";
+
+    void loadDatas();
+    void InsertData(const std::vector<JSONObject>& datas) override;
+
+    static const std::vector<std::shared_ptr<const GuestData>>& Datas() { return s_datas; }
+    // The first row with that id; nullptr when none.
+    [[nodiscard]] static const GuestData* GetData(int id);
+
+    // Tests only: forgets every row.
+    static void Clear() { s_datas.clear(); }
+
+private:
+    static inline std::vector<std::shared_ptr<const GuestData>> s_datas;
+};
+
+}  // namespace Tollbrook
