@@ -1,0 +1,94 @@
+#include "progression/AchievementManager.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "foundation/Config.h"
+#include "foundation/Log.h"
+#include "platform/core/Application.h"
+#include "platform/storage/SettingsStore.h"
+#include "progression/tables/AchievementTable.h"
+
+namespace Tollbrook {
+
+namespace {
+
+platform::SettingsStore& Settings() {
+    return platform::Application::current().settings();
+}
+
+}  // namespace
+
+AchievementManager::Hooks& AchievementManager::hooks() {
+    static Hooks s_hooks;
+    return s_hooks;
+}
+
+void AchievementManager::ResetForTest() {
+    VY_Singleton<AchievementManager>::ResetForTest();
+    hooks() = Hooks{};
+}
+
+void AchievementManager::loadAchievements() {
+    m_achievements.clear();
+    std::unordered_set<int32_t> ids;
+
+    const std::string text = Settings().GetString(Config::SAVE_ACHIEVEMENTS_KEY, "");
+    if (!text.empty()) {
+        const JSONValue saved = JSONObject::Deserialize(text);
+        const JSONListPtr* list = saved.As<JSONListPtr>();
+        if (!list || !*list) {
+            Log::e("AchievementManager: the saved achievements are no list; starting from the table");
+        } else {
+            for (const JSONValue& element : **list) {
+                const JSONMapPtr* map = element.As<JSONMapPtr>();
+                if (!map || !*map) continue;
+                auto record = std::make_shared<Achievement>(JSONObject(*map));
+                // A record whose row left the table has no goal or reward to give.
+                if (!record->Data() || !ids.insert(record->ID()).second) continue;
+                m_achievements.push_back(std::move(record));
+            }
+        }
+    }
+
+    if (m_achievements.size() < AchievementTable::Datas().size()) {
+        for (const auto& row : AchievementTable::Datas())
+            if (ids.insert(row->id()).second) m_achievements.push_back(std::make_shared<Achievement>(*row));
+    }
+}
+
+void AchievementManager::saveAchievements() {
+    auto list = std::make_shared<JSONList>();
+    list->reserve(m_achievements.size());
+    for (const auto& record : m_achievements) list->emplace_back(record->getSaveData().Data());
+    Settings().SetString(Config::SAVE_ACHIEVEMENTS_KEY, JSONObject::Serialize(JSONValue(list)));
+}
+
+void AchievementManager::AddAchievementValue(AchievementType type, int32_t value, int32_t targetID) {
+    for (const auto& record : m_achievements) {
+        const AchievementData* data = record->Data();
+        if (!data || data->AchievementType() != type) continue;
+        if (data->TargetID() <= 0 || data->TargetID() == targetID) record->AddValue(value);
+    }
+    saveAchievements();
+    if (hooks().refreshBadges) hooks().refreshBadges();
+}
+
+void AchievementManager::AddAchievementValue(int32_t id, int32_t value) {
+    if (Achievement* record = GetAchievement(id)) record->AddValue(value);
+    saveAchievements();
+}
+
+bool AchievementManager::IsRewardAchievement() const {
+    for (const auto& record : m_achievements)
+        if (record->status() == Achievement::Status::Complete) return true;
+    return false;
+}
+
+Achievement* AchievementManager::GetAchievement(int32_t id) const {
+    for (const auto& record : m_achievements)
+        if (record->ID() == id) return record.get();
+    return nullptr;
+}
+
+}  // namespace Tollbrook
