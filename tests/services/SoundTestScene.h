@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ServicesTestContent.h"
+#include "foundation/AssetBundleType.h"
+#include "foundation/ResourcesManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Application.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/storage/MemorySettingsStore.h"
+#include "platform/testing/TestApplication.h"
+#include "services/SoundLoopManager.h"
+#include "services/SoundManager.h"
+#include "services/SoundObject.h"
+
+// Clip lengths of the test content, seconds.
+inline constexpr std::string_view kSoundClips = R"({
+  "bgm/bgm_main": 60, "bgm/title": 30, "bgm/bgm_ingame": 40,
+  "effect/btn_main": 0.5, "effect/long": 10, "effect/short": 0.3, "effect/walk": 0.5,
+  "effect/last_5sec": 1, "effect/boom": 0.3
+})";
+
+// An application over a content folder holding the clip list, with the two sound templates registered
+// as the game's layouts build them. Settings given before the service is made are what it starts with.
+struct SoundTestScene {
+    explicit SoundTestScene(std::string_view clips = kSoundClips, bool registerTemplates = true) {
+        Tollbrook::SoundLoopManager::ResetForTest();
+        content.Write("Sound/clips.json", clips);
+        app = std::make_unique<platform::TestApplication>(platform::TestOptions{content.root()});
+        // The asset cache lives for the process; start each application from an empty one.
+        Tollbrook::ResourcesManager::CleanCached(Tollbrook::AssetBundleType::None);
+        if (registerTemplates) RegisterTemplates(app->app().world());
+    }
+    ~SoundTestScene() { Tollbrook::SoundLoopManager::ResetForTest(); }
+
+    static void RegisterTemplates(platform::World& world) {
+        world.RegisterTemplate(
+            std::string(Tollbrook::SoundManager::kTemplatePath), [](platform::SceneObject& root) {
+                auto* music = root.AddComponent<platform::AudioSource>();
+                auto* pool = platform::SceneObject::Create("SoundSourcePool", root.transform());
+                auto* sound = root.AddComponent<Tollbrook::SoundManager>();
+                sound->bgmSource = music;
+                sound->soundSourcePool = pool;
+            });
+        world.RegisterTemplate(std::string(Tollbrook::SoundManager::kSoundObjectTemplatePath),
+                               [](platform::SceneObject& root) {
+                                   auto* source = root.AddComponent<platform::AudioSource>();
+                                   root.AddComponent<Tollbrook::SoundObject>()->audioSource = source;
+                               });
+    }
+
+    void Set(std::string_view key, int value) { app->settings().SetInt(key, value); }
+    Tollbrook::SoundManager& Sound() { return *Tollbrook::SoundManager::instance(); }
+    platform::AudioSource& Music() { return *Sound().bgmSource; }
+
+    // Every voice made so far, in the order it was made.
+    std::vector<Tollbrook::SoundObject*> Voices() {
+        std::vector<Tollbrook::SoundObject*> voices;
+        Sound().soundSourcePool->GetComponentsInChildren(voices, true);
+        return voices;
+    }
+    // Voices now playing the clip at `path` ("effect/walk").
+    int Sounding(std::string_view path) {
+        int n = 0;
+        for (Tollbrook::SoundObject* v : Voices()) {
+            const platform::AudioSource* s = v->audioSource.get();
+            if (s && s->isPlaying() && s->clip() && s->clip()->name() == path) ++n;
+        }
+        return n;
+    }
+    // Plays recorded for the clip at `path`.
+    int Plays(std::string_view path) {
+        int n = 0;
+        for (const platform::AudioPlay& p : app->app().System<platform::AudioSystem>().plays())
+            if (p.clip == path) ++n;
+        return n;
+    }
+
+    ServicesTestContent content;
+    std::unique_ptr<platform::TestApplication> app;
+};
