@@ -59,7 +59,8 @@ void Application::Tick(double realSeconds) {
     Time::BeginFrame(realSeconds);
     Input::SampleFrame();
     m_services.mainLoop->Drain();
-    for (auto& s : m_systems) s.system->AfterInput();
+    // By index: a system's first use inside a stage (a click making the first sound) adds to the list.
+    for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].system->AfterInput();
 
     m_world->RunPendingStarts();
     m_world->RunUpdates();
