@@ -8,6 +8,7 @@ void RegisterAll(platform::World& world) {
     // The first scene stays empty until the start-up screens exist.
     world.RegisterScene(std::string(kFirstScene), [] {});
     RegisterSoundLayouts(world);
+    RegisterPopupLayouts(world);
 }
 
 }  // namespace Tollbrook::Layouts

@@ -17,4 +17,11 @@ void RegisterAll(platform::World& world);
 // The sound service and its voice ("Sound/SoundManager", "Sound/SoundObject").
 void RegisterSoundLayouts(platform::World& world);
 
+// The toast a scene places under its UI root's popup parent.
+inline constexpr std::string_view kAlertTemplatePath = "QB/AlertManager";
+
+// The popups without a class of their own ("QB/Popup/{kind}"), the busy overlay
+// ("QB/Popup/CommonIndicatorPopup") and the toast.
+void RegisterPopupLayouts(platform::World& world);
+
 }  // namespace Tollbrook::Layouts
