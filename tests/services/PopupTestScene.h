@@ -42,6 +42,8 @@ public:
     PopupTestScene() : t(Options(content)) {
         platform::Time::timeScale(1);
         Tollbrook::PopupUI::ResetForTest();
+        // The previous application's quit notice marks the singleton as quitting for the process.
+        Tollbrook::UIManager::ResetForTest();
         // The asset cache lives for the process; each application starts from an empty one.
         Tollbrook::ResourcesManager::CleanCached(Tollbrook::AssetBundleType::None);
         SoundTestScene::RegisterTemplates(world());
