@@ -88,9 +88,9 @@ TEST(CommonIndicatorManager, TheOverlayShowsWhileAnyOperationIsPending) {
 }
 
 TEST(CommonIndicatorManager, TheOverlayStaysOffThePopupStackAndKeepsItsOwnDepth) {
+    std::vector<std::string> log;
     IndicatorScene s;
     s.Register(PopupType::QuitPopup);
-    std::vector<std::string> log;
     PopupUI* popup = PopupUI::ShowPopup(PopupType::QuitPopup, nullptr, [&log] { log.push_back("ok"); });
     s.t.RunFor(0.3);
 

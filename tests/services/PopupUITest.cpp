@@ -226,9 +226,9 @@ TEST(PopupUI, OkAndCancelAreIgnoredForTheFirstPartOfTheShowAnimation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Log log;  // declared first: the scene's teardown may still call into it
         PopupTestScene s;
         s.Register(PopupType::FieldRemovePopup, c.layout);
-        Log log;
         PopupUI* popup = PopupUI::ShowPopup(
             PopupType::FieldRemovePopup, nullptr, [&log] { log.push_back("ok"); },
             [&log] { log.push_back("cancel"); });
@@ -246,12 +246,12 @@ TEST(PopupUI, OkAndCancelAreIgnoredForTheFirstPartOfTheShowAnimation) {
 }
 
 TEST(PopupUI, ClosingRunsTheActionThenTheCloseCallbackThenReleasesUnusedAssets) {
+    Log log;
     PopupTestScene s;
     s.content.Write("Probe.txt", "probe");
     s.Register(PopupType::QuitPopup);
     platform::Resources& resources = s.t.app().resources();
     ASSERT_TRUE(resources.LoadText("Probe"));
-    Log log;
     PopupUI* popup = PopupUI::ShowPopup(PopupType::QuitPopup, nullptr, [&] {
         log.push_back(s.Plays("effect/btn_main") == 1 ? "ok after the click" : "ok without the click");
         log.push_back(PopupUI::popupStack().empty() ? "ok, off the stack" : "ok, still listed");
@@ -284,9 +284,9 @@ TEST(PopupUI, ASecondCloseDuringTheSlideOutDoesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Log log;
         PopupTestScene s;
         s.Register(PopupType::UploadPopup, {.slide = true});
-        Log log;
         PopupUI* popup = PopupUI::ShowPopup(
             PopupType::UploadPopup, nullptr, [&log] { log.push_back("ok"); },
             [&log] { log.push_back("cancel"); });
@@ -318,10 +318,10 @@ TEST(PopupUI, CallbacksTiedToADestroyedOwnerAreSkipped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Log log;
         PopupTestScene s;
         s.Register(PopupType::DownloadPopup);
         platform::SceneObject* screen = platform::SceneObject::Create("Screen");
-        Log log;
         PopupUI* popup = PopupUI::ShowPopup(PopupType::DownloadPopup, nullptr,
                                             PopupAction(screen, [&log] { log.push_back("ok"); }));
         popup->onDestoryCallback = PopupAction(screen, [&log] { log.push_back("closed"); });
@@ -336,9 +336,9 @@ TEST(PopupUI, CallbacksTiedToADestroyedOwnerAreSkipped) {
 }
 
 TEST(PopupUI, AutoHidePopupGrowsShrinksAndClosesWithItsOkAction) {
+    Log log;
     PopupTestScene s;
     s.Register(PopupType::CreditPopup, {.autoHide = true});
-    Log log;
     PopupUI* popup = PopupUI::ShowPopup(PopupType::CreditPopup, nullptr, [&log] { log.push_back("ok"); });
     Ref<PopupUI> handle(popup);
 
@@ -365,11 +365,11 @@ TEST(PopupUI, AutoHidePopupGrowsShrinksAndClosesWithItsOkAction) {
 }
 
 TEST(PopupUI, HideAllPopupClosesEveryPopupAtOnceBottomFirstWithItsPendingAction) {
+    Log log;
     PopupTestScene s;
     s.Register(PopupType::QuitPopup);
     s.Register(PopupType::CreditPopup, {.autoHide = true});
     s.Register(PopupType::UploadPopup, {.slide = true});
-    Log log;
     auto note = [&log](const char* text) { return [&log, text] { log.push_back(text); }; };
     std::vector<Ref<PopupUI>> popups;
     popups.emplace_back(PopupUI::ShowPopup(PopupType::QuitPopup, nullptr, note("quit ok")));
@@ -409,10 +409,10 @@ TEST(PopupUI, HidePopupClosesOnlyTheTopmostAndNothingWithoutPopups) {
 }
 
 TEST(PopupUI, UpperPopupsDimmingBlocksTheButtonsBelow) {
+    Log log;
     PopupTestScene s;
     s.Register(PopupType::QuitPopup);
     s.Register(PopupType::VipHelpPopup);
-    Log log;
     PopupUI* lower = PopupUI::ShowPopup(PopupType::QuitPopup, nullptr, [&log] { log.push_back("lower ok"); });
     // Moved aside so that only its dimming lies over the lower OK button.
     PopupUI* upper =
@@ -427,10 +427,10 @@ TEST(PopupUI, UpperPopupsDimmingBlocksTheButtonsBelow) {
 }
 
 TEST(PopupUI, AQueuedPopupWaitsUntilNoPopupIsOpen) {
+    Log log;
     PopupTestScene s;
     s.Register(PopupType::QuitPopup);
     s.Register(PopupType::RewardPopup);
-    Log log;
     PopupUI::FinishQueuePopup = [&log] { log.push_back("queue done"); };
     Ref<PopupUI> first(PopupUI::ShowPopup(PopupType::QuitPopup));
 
@@ -449,11 +449,11 @@ TEST(PopupUI, AQueuedPopupWaitsUntilNoPopupIsOpen) {
 }
 
 TEST(PopupUI, ASceneChangeEmptiesTheStackAndOpensNothingWhileTheSceneDies) {
+    Log log;
     PopupTestScene s;
     s.Register(PopupType::QuitPopup);
     s.Register(PopupType::RewardPopup);
     s.world().RegisterScene("Next", [] {});
-    Log log;
     PopupUI* popup = PopupUI::ShowPopup(PopupType::QuitPopup);
     popup->onDestoryCallback = [&log] {
         log.push_back(PopupUI::ShowPopup(PopupType::RewardPopup) ? "opened" : "refused");
