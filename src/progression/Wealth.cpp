@@ -10,6 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/AchievementManager.h"
+#include "progression/RecordManager.h"
 
 namespace Tollbrook {
 
@@ -101,7 +102,7 @@ void Wealth::AddGold(int64_t v) {
     m_gold = platform::Numbers::WrapAdd(m_gold, v);
     SaveGoldData();
     RefreshBadge();
-    if (hooks().addGainGoldRecord) hooks().addGainGoldRecord(platform::Numbers::NarrowToInt32(v));
+    RecordManager::Instance()->AddGlobal(GlobalRecordType::GainGold, 0, platform::Numbers::NarrowToInt32(v));
 }
 
 void Wealth::AddDiamond(int32_t v) {

@@ -23,12 +23,10 @@ public:
         int32_t value = 0;
     };
 
-    // Follow-ups owned by classes that are not in the library yet; neutral until they are installed.
+    // The lobby badge controller is not in the library yet; until it is, its upgrade check after every
+    // change (run only when a controller exists in the scene) is installed here.
     struct Hooks {
-        // The lobby badge controller's upgrade check, run only when a controller exists in the scene.
         std::function<void()> refreshUpgradeBadge = [] {};
-        // The lifetime gold record (global record GainGold, id 0) of every gain of gold.
-        std::function<void(int32_t)> addGainGoldRecord = [](int32_t) {};
     };
     static Hooks& hooks();
 

@@ -9,6 +9,7 @@
 #include "AchievementFixture.h"
 #include "foundation/Config.h"
 #include "progression/QBUser.h"
+#include "progression/RecordManager.h"
 
 using namespace Tollbrook;
 
@@ -25,17 +26,23 @@ protected:
     void SetUp() override {
         AchievementFixture::manager().loadAchievements();
         Wealth::hooks().refreshUpgradeBadge = [this] { calls.push_back("badge"); };
-        Wealth::hooks().addGainGoldRecord = [this](int32_t v) {
-            calls.push_back("record " + std::to_string(v));
-        };
+        RecordManager::ResetForTest();
         QBUser::hooks().showShopInducePopup = [this](WealthType) { calls.push_back("prompt"); };
         wallet.ChangeGold.Add([this] { calls.push_back("gold " + std::to_string(wallet.Gold())); });
         wallet.ChangeDiamond.Add([this] { calls.push_back("diamond " + std::to_string(wallet.Diamond())); });
         wallet.ChangeStarGem.Add([this] { calls.push_back("stargem " + std::to_string(wallet.StarGem())); });
     }
-    void TearDown() override { QBUser::ResetRunStateForTest(); }
+    void TearDown() override {
+        QBUser::ResetRunStateForTest();
+        RecordManager::ResetForTest();
+    }
 
     static std::string Entry(std::string_view key) { return AchievementFixture::settings().GetString(key); }
+    // The lifetime gold record, 0 before any gain.
+    static int32_t GoldRecord() {
+        const auto record = RecordManager::Instance()->GetGlobal(GlobalRecordType::GainGold, 0);
+        return record ? record->Value() : 0;
+    }
     static int32_t Booked(int32_t id) { return AchievementManager::Instance()->GetAchievement(id)->value(); }
 
     AchievementFixture fixture{kRows};
@@ -59,8 +66,17 @@ TEST_F(WealthTest, FreshInstallHasNothingAndTheFirstChangeWritesTheEntry) {
 }
 
 TEST_F(WealthTest, AdditionsRaiseTheEventWriteThenRunTheirFollowUps) {
+    // The badge check runs before the lifetime record grows.
+    int32_t recordAtBadge = -1;
+    Wealth::hooks().refreshUpgradeBadge = [&] {
+        calls.push_back("badge");
+        recordAtBadge = GoldRecord();
+    };
     wallet.AddGold(100);
-    EXPECT_EQ(calls, (std::vector<std::string>{"gold 100", "badge", "record 100"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"gold 100", "badge"}));
+    EXPECT_EQ(recordAtBadge, 0);
+    EXPECT_EQ(GoldRecord(), 100);
+    EXPECT_NE(Entry(Config::SAVE_GLOBAL_RECORD_KEY).find("GainGold"), std::string::npos);
     calls.clear();
     wallet.AddDiamond(5);
     wallet.AddStarGem(2);
@@ -133,6 +149,7 @@ TEST_F(WealthTest, NegativeAdditionGoesBelowZeroAndIsWrittenWithItsSign) {
     wallet.AddGold(30);
     wallet.AddGold(-80);
     EXPECT_EQ(wallet.Gold(), -50);
+    EXPECT_EQ(GoldRecord(), -50);
     EXPECT_EQ(Entry(Config::SAVE_GOLD_KEY), "-50");
     EXPECT_FALSE(wallet.UseGold(1));
     wallet.LoadLocalDatas();
@@ -144,7 +161,7 @@ TEST_F(WealthTest, BalancesAreSixtyFourBitAndFollowUpsGetTheLowThirtyTwoBits) {
     wallet.AddGold(big);
     EXPECT_EQ(wallet.Gold(), big);
     EXPECT_EQ(Entry(Config::SAVE_GOLD_KEY), "5000000000");
-    EXPECT_EQ(calls.back(), "record 705032704");
+    EXPECT_EQ(GoldRecord(), 705032704);
 
     ASSERT_TRUE(wallet.UseGold(big));
     EXPECT_EQ(wallet.Gold(), 0);
