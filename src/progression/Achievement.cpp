@@ -5,6 +5,7 @@
 
 #include "platform/base/Numbers.h"
 #include "progression/AchievementManager.h"
+#include "progression/AnalyticsManager.h"
 #include "progression/tables/AchievementTable.h"
 
 namespace Tollbrook {
@@ -58,7 +59,7 @@ bool Achievement::onReward() {
     if (m_status != Status::Complete || !m_Data) return false;
     AchievementManager::Hooks& hooks = AchievementManager::hooks();
     if (hooks.onRewardPool) hooks.onRewardPool(m_Data->RewardPoolID(), 1.0f);
-    if (hooks.sendAchievement) hooks.sendAchievement(*m_Data, m_level);
+    AnalyticsManager::Instance()->SendAchievement(m_Data, m_level);
     m_level = platform::Numbers::WrapAdd(m_level, 1);
     if (m_Data->RepeatType() == RepeatType::Once)
         m_status = Status::Reward;

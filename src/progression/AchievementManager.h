@@ -12,20 +12,16 @@
 
 namespace Tollbrook {
 
-class AchievementData;
-
 // The player's achievement records, one per "Achievements" row, kept in "SAVE_ACHIEVEMENTS_KEY".
 class AchievementManager : public VY_Singleton<AchievementManager> {
     friend class VY_Singleton<AchievementManager>;
 
 public:
-    // A claim's follow-ups, owned by classes that are not in the library yet; neutral until installed.
+    // A claim's follow-ups owned by classes not in the library yet (reward granting, the badge
+    // controller); neutral until installed.
     struct Hooks {
         // Grants the reward pool of that id at the rate (QBUtil.OnRewardPool).
         std::function<void(int32_t rewardPoolID, float rewardRate)> onRewardPool = [](int32_t, float) {};
-        // The claim's analytics event with the row and the level before the claim.
-        std::function<void(const AchievementData&, int32_t level)> sendAchievement =
-            [](const AchievementData&, int32_t) {};
         // The lobby badge controller's whole refresh (its Instance, then Refresh).
         std::function<void()> refreshBadges = [] {};
     };

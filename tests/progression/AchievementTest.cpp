@@ -8,6 +8,7 @@
 
 #include "AchievementFixture.h"
 #include "platform/base/Formatter.h"
+#include "platform/net/RecordingAnalyticsService.h"
 
 using namespace Tollbrook;
 
@@ -121,20 +122,27 @@ TEST(Achievement, OnceIsFinalAfterItsClaimUntilTheValueCrossesAgain) {
 
 TEST(Achievement, ClaimGrantsThePoolSendsTheLevelBeforeAndRefreshesBadges) {
     AchievementFixture f(kRows);
+    auto& analytics =
+        dynamic_cast<platform::RecordingAnalyticsService&>(platform::Application::current().analytics());
     std::vector<std::string> calls;
     auto& hooks = AchievementManager::hooks();
     hooks.onRewardPool = [&](int32_t pool, float rate) {
-        calls.push_back(platform::Formatter::Format("pool {0} x{1}", pool, rate));
+        calls.push_back(
+            platform::Formatter::Format("pool {0} x{1}, events {2}", pool, rate, analytics.events().size()));
     };
-    hooks.sendAchievement = [&](const AchievementData& row, int32_t level) {
-        calls.push_back(platform::Formatter::Format("event {0} step {1}", row.id(), level));
+    hooks.refreshBadges = [&] {
+        calls.push_back(platform::Formatter::Format("badges, events {0}", analytics.events().size()));
     };
-    hooks.refreshBadges = [&] { calls.push_back("badges"); };
 
     Achievement record = Saved(1, 0, 2, "Progress");
     record.AddValue(450);
     ASSERT_TRUE(record.onReward());
-    EXPECT_EQ(calls, (std::vector<std::string>{"pool 901 x1", "event 1 step 2", "badges"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"pool 901 x1, events 0", "badges, events 1"}));
+    const auto* event = analytics.Last("Achievement_Reward_Get1_2");
+    ASSERT_NE(event, nullptr);
+    bool stepSent = false;
+    for (const auto& [key, value] : event->params) stepSent = stepSent || (key == "Step" && value == "2");
+    EXPECT_TRUE(stepSent);
 }
 
 TEST(Achievement, RefusedClaimChangesNothingAndCallsNothing) {
@@ -142,7 +150,6 @@ TEST(Achievement, RefusedClaimChangesNothingAndCallsNothing) {
     int calls = 0;
     auto& hooks = AchievementManager::hooks();
     hooks.onRewardPool = [&](int32_t, float) { ++calls; };
-    hooks.sendAchievement = [&](const AchievementData&, int32_t) { ++calls; };
     hooks.refreshBadges = [&] { ++calls; };
 
     for (const char* status : {"Progress", "Reward", "None"}) {
@@ -154,6 +161,9 @@ TEST(Achievement, RefusedClaimChangesNothingAndCallsNothing) {
         EXPECT_EQ(EnumToString(record.status()), status);
     }
     EXPECT_EQ(calls, 0);
+    auto& analytics =
+        dynamic_cast<platform::RecordingAnalyticsService&>(platform::Application::current().analytics());
+    EXPECT_TRUE(analytics.events().empty());
 }
 
 TEST(Achievement, SaveDataWritesTheFieldsInOrderWithTheStatusByName) {
