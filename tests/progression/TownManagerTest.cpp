@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,4 +113,29 @@ TEST(TownManager, HighTownIdIsZeroWithoutAnOwnedTown) {
     TownManager::Instance()->LoadDatas();
     TownManager::Instance()->Get(1)->isPurchase(false);
     EXPECT_EQ(TownManager::Instance()->GetHighTownID(), 0);
+}
+
+TEST(TownManager, TheSampleContentGivesEveryTownItsQuestsAndBoosters) {
+    if (!std::getenv("KW_CONTENT_ROOT")) GTEST_SKIP() << "KW_CONTENT_ROOT names the sample content";
+    platform::TestApplication t;
+    TownQuestTable::Clear();
+    TownTable::Clear();
+    TownBuffTable::Clear();
+    StageTable::Clear();
+    TownQuestTable().loadDatas();
+    TownTable().loadDatas();
+    TownBuffTable().loadDatas();
+    StageTable().loadDatas();
+    TownFixture::LoadAll();
+
+    ASSERT_FALSE(TownManager::Instance()->Dict().empty());
+    EXPECT_EQ(TownManager::Instance()->Dict().size(), TownTable::Datas().size());
+    EXPECT_EQ(TownManager::Instance()->GetHighTownID(), 1);
+    for (const auto& [id, town] : TownManager::Instance()->Dict()) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(town->Buffs().size(), 4u);
+        EXPECT_NE(town->GetStageData(), nullptr);
+        EXPECT_EQ(TownQuestManager::Instance()->Get(id).size(), town->TownData()->TownQuestIDs().size());
+        EXPECT_NE(TownRecordManager::Instance()->Get(id), nullptr);
+    }
 }
