@@ -1,5 +1,8 @@
 #include "progression/tables/SideDishData.h"
 
+#include "progression/Town.h"
+#include "progression/TownManager.h"
+
 #include "progression/tables/SideDishTable.h"
 #include "progression/tables/TableCells.h"
 
@@ -25,6 +28,12 @@ void SideDishData::setDatas(const JSONObject& data) {
     m_ExtraOrderTime = data.GetInt("ExtraOrderTime");
     m_Level = data.GetInt("Level");
     m_ValidDecoIDs = TableCells::IntList(data, SideDishTable::tableName, id(), "ValidDecoIDs");
+}
+
+bool SideDishData::Valid() const {
+    const std::shared_ptr<Town> town = TownManager::Instance()->Get(LockTownID());
+    if (!town || !town->isPurchase()) return false;
+    return town->BusinessDays() >= LockTownBusinessDays();
 }
 
 bool SideDishData::ValidDeco(int id) const {

@@ -35,6 +35,8 @@ public:
     // "Decorations" ids that may be put on the side dish
     const std::optional<std::vector<int>>& ValidDecoIDs() const { return m_ValidDecoIDs; }
 
+    // Unlocked when the player owns the town "LockTownID" and has run it for "LockTownBusinessDays" days.
+    [[nodiscard]] bool Valid() const;
     // True when `id` is one of "ValidDecoIDs"; false when the row has no such list.
     [[nodiscard]] bool ValidDeco(int id) const;
 
