@@ -2,8 +2,10 @@
 
 namespace platform {
 
-bool MemorySettingsStore::WriteChanges(bool, std::span<const Change>) {
+bool MemorySettingsStore::WriteChanges(bool, std::span<const Change> changes) {
     ++m_commitCount;
+    m_lastCommitKeys.clear();
+    for (Change change : changes) m_lastCommitKeys.push_back(change->first);
     return true;
 }
 

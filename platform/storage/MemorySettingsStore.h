@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/storage/BufferedSettingsStore.h"
 
 namespace platform {
@@ -8,12 +11,16 @@ namespace platform {
 class MemorySettingsStore final : public BufferedSettingsStore {
 public:
     int commitCount() const { return m_commitCount; }
+    // The keys the last commit wrote, in the order they first changed after the commit before; lets a
+    // test see which writes landed together and in what order.
+    const std::vector<std::string>& lastCommitKeys() const { return m_lastCommitKeys; }
 
 protected:
     bool WriteChanges(bool clearAll, std::span<const Change> changes) override;
 
 private:
     int m_commitCount = 0;
+    std::vector<std::string> m_lastCommitKeys;
 };
 
 }  // namespace platform

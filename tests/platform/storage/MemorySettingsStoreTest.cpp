@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -12,6 +15,23 @@ TEST(MemorySettingsStore, CountsEveryCommit) {
     EXPECT_TRUE(store.Commit());
     EXPECT_EQ(store.commitCount(), 2);
     EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+TEST(MemorySettingsStore, KeepsTheKeysOfTheLastCommitInTheOrderTheyFirstChanged) {
+    MemorySettingsStore store;
+    store.SetInt("b", 1);
+    store.SetString("a", "x");
+    store.SetInt("b", 2);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.lastCommitKeys(), (std::vector<std::string>{"b", "a"}));
+
+    store.DeleteKey("a");
+    store.SetInt("b", 3);
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.lastCommitKeys(), (std::vector<std::string>{"a", "b"}));
+
+    EXPECT_TRUE(store.Commit());
+    EXPECT_TRUE(store.lastCommitKeys().empty());
 }
 
 }  // namespace
