@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/TextType.h"
+
+namespace Tollbrook {
+
+// The time text shared by the timer label and the two gauge timers: hours, minutes within the hour and
+// seconds within the minute, each rounded down, in the text type's pattern.
+class TimerText {
+public:
+    TimerText() = delete;
+
+    // The text type's own pattern, or "" for a value that is no text type.
+    static std::string_view Pattern(TextType type);
+
+    // Replaces `out` with the text of `seconds`, in `pattern` when it is not empty (same arguments as the
+    // type's pattern). Returns false and leaves `out` alone for a negative or non-finite time or an
+    // unknown type, so a widget keeps the text it showed. Reuses `out`'s buffer.
+    static bool Write(std::string& out, TextType type, float seconds, std::string_view pattern = {});
+};
+
+}  // namespace Tollbrook

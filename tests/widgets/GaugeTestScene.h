@@ -1,0 +1,109 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/AssetBundleType.h"
+#include "foundation/ResourcesManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/FixedClock.h"
+#include "platform/core/Application.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/testing/TestApplication.h"
+#include "services/SoundLoopManager.h"
+#include "services/SoundManager.h"
+#include "services/SoundObject.h"
+
+namespace Tollbrook::testing {
+
+// An application over a temporary content folder with the sprite sizes and sound clips the gauges use,
+// and the two sound templates as the layouts build them. The clock starts at a fixed date.
+class GaugeScene {
+public:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    GaugeScene() : m_root(MakeFolder()) {
+        Write("Sprites.json", R"({"Game/bar": {"width": 240, "height": 30}})");
+        Write("Sound/clips.json", R"({"effect/last_5sec": 1})");
+        SoundLoopManager::ResetForTest();
+        m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{m_root});
+        ResourcesManager::CleanCached(AssetBundleType::None);
+        platform::World& world = m_app->app().world();
+        world.RegisterTemplate(std::string(SoundManager::kTemplatePath), [](platform::SceneObject& root) {
+            auto* music = root.AddComponent<platform::AudioSource>();
+            auto* pool = platform::SceneObject::Create("SoundSourcePool", root.transform());
+            auto* sound = root.AddComponent<SoundManager>();
+            sound->bgmSource = music;
+            sound->soundSourcePool = pool;
+        });
+        world.RegisterTemplate(std::string(SoundManager::kSoundObjectTemplatePath),
+                               [](platform::SceneObject& root) {
+                                   auto* source = root.AddComponent<platform::AudioSource>();
+                                   root.AddComponent<SoundObject>()->audioSource = source;
+                               });
+        m_app->clock().Set(kStart);
+    }
+    ~GaugeScene() {
+        SoundLoopManager::ResetForTest();
+        platform::Time::timeScale(1);
+        m_app.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+    GaugeScene(const GaugeScene&) = delete;
+    GaugeScene& operator=(const GaugeScene&) = delete;
+
+    static inline const platform::DateTime kStart{2024, 5, 1, 12, 0, 0};
+
+    platform::TestApplication& app() { return *m_app; }
+    void Step(int frames = 1) { m_app->Step(frames); }
+
+    // Times the clip was started.
+    int Plays(std::string_view clip) {
+        int n = 0;
+        for (const platform::AudioPlay& p : m_app->app().System<platform::AudioSystem>().plays())
+            if (p.clip == clip) ++n;
+        return n;
+    }
+    // Voices now playing the clip.
+    int Sounding(std::string_view clip) {
+        SoundManager* sound = SoundManager::instance();
+        if (!sound) return 0;
+        std::vector<SoundObject*> voices;
+        sound->soundSourcePool->GetComponentsInChildren(voices, true);
+        int n = 0;
+        for (SoundObject* v : voices) {
+            const platform::AudioSource* s = v->audioSource.get();
+            if (s && s->isPlaying() && s->clip() && s->clip()->name() == clip) ++n;
+        }
+        return n;
+    }
+
+private:
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kettlewood-gauges-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary content folder");
+        return pattern;
+    }
+    void Write(std::string_view relative, std::string_view text) {
+        const std::filesystem::path file = m_root / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    std::filesystem::path m_root;
+    std::unique_ptr<platform::TestApplication> m_app;
+};
+
+}  // namespace Tollbrook::testing
