@@ -1,5 +1,6 @@
 #include "services/TBEntity.h"
 
+#include <string_view>
 #include <utility>
 
 #include "services/LangPack.h"
@@ -11,10 +12,18 @@ namespace {
 constexpr int32_t kMissingId = 9999;
 
 // Backslash-n in a cell is a line break.
-std::string Unescape(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
+std::string Unescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
 }
 
 // A column's text: the empty text when missing; a number reads as its text, and a lower-case true or
