@@ -9,6 +9,7 @@ void RegisterAll(platform::World& world) {
     world.RegisterScene(std::string(kFirstScene), [] {});
     RegisterSoundLayouts(world);
     RegisterPopupLayouts(world);
+    RegisterTransitionLayouts(world);
 }
 
 }  // namespace Tollbrook::Layouts

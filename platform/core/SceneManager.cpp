@@ -33,7 +33,10 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadSceneAsync(std::string_view nam
 void SceneLoader::EndOfFrame() {
     if (m_async) {
         ++m_asyncFrames;
-        const float progress = 0.9f * static_cast<float>(std::min(m_asyncFrames, kAsyncLoadFrames)) / kAsyncLoadFrames;
+        // Exactly 0.9f once loaded: callers wait for `progress >= 0.9f`, and 0.9f * 3 / 3 rounds below it.
+        const float progress = m_asyncFrames >= kAsyncLoadFrames
+                                   ? 0.9f
+                                   : 0.9f * static_cast<float>(m_asyncFrames) / kAsyncLoadFrames;
         if (progress > m_async->m_progress) m_async->m_progress = progress;
         // The switch waits at least one frame after activation is allowed at 0.9.
         if (m_asyncFrames > kAsyncLoadFrames && m_async->m_allow) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Application.h"
 #include "platform/base/Log.h"
+#include "platform/core/Application.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneManager.h"
 #include "platform/testing/TestApplication.h"
@@ -55,7 +55,8 @@ TEST_F(SceneLoaderTest, BackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllow
     ASSERT_TRUE(op);
     op->allowSceneActivation(false);
     t.Step(10);
-    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    // Exactly: a game loop waiting for `progress >= 0.9f` must see it.
+    EXPECT_EQ(op->progress(), 0.9f);
     EXPECT_FALSE(op->isDone());
     EXPECT_EQ(SceneManager::activeSceneName(), "Title");
     op->allowSceneActivation(true);
