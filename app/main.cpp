@@ -13,8 +13,10 @@
 #include "platform/base/SeededRandom.h"
 #include "platform/base/SystemClock.h"
 #include "platform/core/Application.h"
+#include "platform/core/Time.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/LocalAnalyticsService.h"
+#include "platform/net/LocalRewardedVideoService.h"
 #include "platform/net/MainLoopQueue.h"
 #include "platform/resources/DataFolderError.h"
 #include "platform/resources/Device.h"
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
         s.random = std::make_shared<SeededRandom>(options.seed);
         s.clock = std::make_shared<SystemClock>();
         s.analytics = std::make_unique<LocalAnalyticsService>(options.dataDir);
+        s.rewardedVideo =
+            std::make_unique<LocalRewardedVideoService>(*s.mainLoop, [] { return Time::realtimeExact(); });
         app = std::make_unique<Application>(std::move(s));
     } catch (const ResourceError& e) {
         std::fprintf(stderr, "kettlewood: %s\n", e.what());

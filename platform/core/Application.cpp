@@ -9,6 +9,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/LocalRewardedVideoService.h"
 #include "platform/net/MainLoopQueue.h"
 #include "platform/net/RecordingAnalyticsService.h"
 #include "platform/resources/Device.h"
@@ -25,6 +26,9 @@ Application::Application(ApplicationServices services) : m_services(std::move(se
         !m_services.random || !m_services.clock)
         throw std::invalid_argument("Application needs every service");
     if (!m_services.analytics) m_services.analytics = std::make_unique<RecordingAnalyticsService>();
+    if (!m_services.rewardedVideo)
+        m_services.rewardedVideo = std::make_unique<LocalRewardedVideoService>(
+            *m_services.mainLoop, [] { return Time::realtimeExact(); });
     g_current = this;
     Time::Reset();
     Input::Reset();
@@ -43,6 +47,7 @@ Application::~Application() {
     m_world.reset();
     m_scheduler.reset();
     m_services.http.reset();  // its worker may still post to the queue until it stops
+    m_services.rewardedVideo.reset();
     m_services.mainLoop.reset();
     Random::SetSource(nullptr);
     DateTime::SetClock(nullptr);

@@ -11,6 +11,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/World.h"
 #include "platform/net/AnalyticsService.h"
+#include "platform/net/RewardedVideoService.h"
 
 namespace platform {
 
@@ -34,6 +35,8 @@ struct ApplicationServices {
     std::shared_ptr<Clock> clock;
     // Optional: without one the application keeps events in memory (RecordingAnalyticsService).
     std::unique_ptr<AnalyticsService> analytics;
+    // Optional: without one the application plays local videos (LocalRewardedVideoService).
+    std::unique_ptr<RewardedVideoService> rewardedVideo;
 };
 
 // Application-wide settings the game sets and the host honours (recorded for tests).
@@ -63,6 +66,7 @@ public:
     Device& device() { return *m_services.device; }
     HttpClient& http() { return *m_services.http; }
     AnalyticsService& analytics() { return *m_services.analytics; }
+    RewardedVideoService& rewardedVideo() { return *m_services.rewardedVideo; }
     RandomSource& random() { return *m_services.random; }
     ApplicationFlags& flags() { return m_flags; }
 

@@ -9,7 +9,9 @@
 #include "platform/base/ScriptedRandom.h"
 #include "platform/base/SeededRandom.h"
 #include "platform/core/Input.h"
+#include "platform/core/Time.h"
 #include "platform/net/FakeHttpClient.h"
+#include "platform/net/LocalRewardedVideoService.h"
 #include "platform/net/MainLoopQueue.h"
 #include "platform/net/RecordingAnalyticsService.h"
 #include "platform/resources/Device.h"
@@ -66,6 +68,10 @@ TestApplication::TestApplication(TestOptions options) : m_dataFolder(MakeTempFol
     auto analytics = std::make_unique<RecordingAnalyticsService>();
     m_analytics = analytics.get();
     s.analytics = std::move(analytics);
+    auto video =
+        std::make_unique<LocalRewardedVideoService>(*s.mainLoop, [] { return Time::realtimeExact(); });
+    m_video = video.get();
+    s.rewardedVideo = std::move(video);
     m_app = std::make_unique<Application>(std::move(s));
 }
 

@@ -16,6 +16,7 @@ class ScriptedRandom;
 class SeededRandom;
 class FixedClock;
 class RecordingAnalyticsService;
+class LocalRewardedVideoService;
 
 struct TestOptions {
     // Content root; empty takes $KW_CONTENT_ROOT, else an empty temporary folder.
@@ -43,6 +44,8 @@ public:
     FixedClock& clock() { return *m_clock; }
     // Every analytics event the game sent, in order.
     RecordingAnalyticsService& analytics() { return *m_analytics; }
+    // The rewarded video, local and scriptable (`Script` the outcome of each load).
+    LocalRewardedVideoService& video() { return *m_video; }
     // Only with `scriptedRandom`.
     ScriptedRandom& random();
     const std::filesystem::path& dataFolder() const { return m_dataFolder; }
@@ -72,6 +75,7 @@ private:
     FakeHttpClient* m_http = nullptr;
     FixedClock* m_clock = nullptr;
     RecordingAnalyticsService* m_analytics = nullptr;
+    LocalRewardedVideoService* m_video = nullptr;
     ScriptedRandom* m_scripted = nullptr;
     std::unique_ptr<Application> m_app;
 };

@@ -6,6 +6,7 @@
 #include "platform/base/Numbers.h"
 #include "progression/AchievementManager.h"
 #include "progression/AnalyticsManager.h"
+#include "progression/QBUtil.h"
 #include "progression/tables/AchievementTable.h"
 
 namespace Tollbrook {
@@ -57,15 +58,14 @@ void Achievement::AddValue(int32_t v) {
 
 bool Achievement::onReward() {
     if (m_status != Status::Complete || !m_Data) return false;
-    AchievementManager::Hooks& hooks = AchievementManager::hooks();
-    if (hooks.onRewardPool) hooks.onRewardPool(m_Data->RewardPoolID(), 1.0f);
+    QBUtil::OnRewardPool(m_Data->RewardPoolID(), 1.0f);
     AnalyticsManager::Instance()->SendAchievement(m_Data, m_level);
     m_level = platform::Numbers::WrapAdd(m_level, 1);
     if (m_Data->RepeatType() == RepeatType::Once)
         m_status = Status::Reward;
     else
         m_status = m_value < GetGoal() ? Status::Progress : Status::Complete;
-    if (hooks.refreshBadges) hooks.refreshBadges();
+    AchievementManager::RefreshBadges();
     return true;
 }
 

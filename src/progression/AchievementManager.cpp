@@ -6,7 +6,9 @@
 #include "foundation/Config.h"
 #include "foundation/Log.h"
 #include "platform/core/Application.h"
+#include "platform/core/World.h"
 #include "platform/storage/SettingsStore.h"
+#include "progression/BadgeManager.h"
 #include "progression/tables/AchievementTable.h"
 
 namespace Tollbrook {
@@ -19,14 +21,8 @@ platform::SettingsStore& Settings() {
 
 }  // namespace
 
-AchievementManager::Hooks& AchievementManager::hooks() {
-    static Hooks s_hooks;
-    return s_hooks;
-}
-
 void AchievementManager::ResetForTest() {
     VY_Singleton<AchievementManager>::ResetForTest();
-    hooks() = Hooks{};
 }
 
 void AchievementManager::loadAchievements() {
@@ -71,7 +67,12 @@ void AchievementManager::AddAchievementValue(AchievementType type, int32_t value
         if (data->TargetID() <= 0 || data->TargetID() == targetID) record->AddValue(value);
     }
     saveAchievements();
-    if (hooks().refreshBadges) hooks().refreshBadges();
+    RefreshBadges();
+}
+
+void AchievementManager::RefreshBadges() {
+    if (!platform::World::currentOrNull()) return;
+    if (BadgeManager* badges = BadgeManager::Instance()) badges->Refresh();
 }
 
 void AchievementManager::AddAchievementValue(int32_t id, int32_t value) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,16 +16,6 @@ class AchievementManager : public VY_Singleton<AchievementManager> {
     friend class VY_Singleton<AchievementManager>;
 
 public:
-    // A claim's follow-ups owned by classes not in the library yet (reward granting, the badge
-    // controller); neutral until installed.
-    struct Hooks {
-        // Grants the reward pool of that id at the rate (QBUtil.OnRewardPool).
-        std::function<void(int32_t rewardPoolID, float rewardRate)> onRewardPool = [](int32_t, float) {};
-        // The lobby badge controller's whole refresh (its Instance, then Refresh).
-        std::function<void()> refreshBadges = [] {};
-    };
-    static Hooks& hooks();
-
     const std::vector<std::shared_ptr<Achievement>>& Datas() const { return m_achievements; }
 
     // Rebuilds the records from the entry, then adds a new record for every row the entry lacks. Saved
@@ -47,8 +36,11 @@ public:
     // The first record with that id, or nullptr.
     [[nodiscard]] Achievement* GetAchievement(int32_t id) const;
 
-    // Tests only: forgets the manager and the hooks.
+    // Tests only: forgets the manager.
     static void ResetForTest();
+
+    // The badge controller's whole refresh through its Instance, after progress and after a claim.
+    static void RefreshBadges();
 
 private:
     AchievementManager() = default;

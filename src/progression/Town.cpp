@@ -4,6 +4,7 @@
 #include "platform/base/Numbers.h"
 #include "progression/AchievementManager.h"
 #include "progression/AchievementType.h"
+#include "progression/EnchantManager.h"
 #include "progression/QBUser.h"
 #include "progression/TownManager.h"
 #include "progression/TownRecordManager.h"
@@ -47,6 +48,26 @@ Town::Town(const JSONObject& saved)
 const Tollbrook::TownData* Town::TownData() const {
     if (!m_townData) m_townData = TownTable::GetShared(m_ID);
     return m_townData.get();
+}
+
+std::shared_ptr<EnchantEntity> Town::GetEnchantGarland() const {
+    const Tollbrook::TownData* data = TownData();
+    return data ? EnchantManager::Instance()->Get(data->EnchantIdGarland()) : nullptr;
+}
+
+std::shared_ptr<EnchantEntity> Town::GetEnchantChair() const {
+    const Tollbrook::TownData* data = TownData();
+    return data ? EnchantManager::Instance()->Get(data->EnchantIdChair()) : nullptr;
+}
+
+std::shared_ptr<EnchantEntity> Town::GetEnchantTable() const {
+    const Tollbrook::TownData* data = TownData();
+    return data ? EnchantManager::Instance()->Get(data->EnchantIdTable()) : nullptr;
+}
+
+std::shared_ptr<EnchantEntity> Town::GetEnchantSign() const {
+    const Tollbrook::TownData* data = TownData();
+    return data ? EnchantManager::Instance()->Get(data->EnchantIdSign()) : nullptr;
 }
 
 void Town::AddDefaultBuffs() {

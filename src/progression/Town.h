@@ -13,6 +13,7 @@
 
 namespace Tollbrook {
 
+class EnchantEntity;
 class StageData;
 
 // The player's record of one town: owned or not, business days, and one booster per SkillType.
@@ -54,6 +55,13 @@ public:
     void Enter();
     // The stage of the next shift here; nullptr without a row or stage row.
     [[nodiscard]] const StageData* GetStageData() const;
+
+    // The town's decor upgrade records (EnchantIdGarland, EnchantIdChair, EnchantIdTable, EnchantIdSign of
+    // the row); nullptr without a row or record.
+    [[nodiscard]] std::shared_ptr<EnchantEntity> GetEnchantGarland() const;
+    [[nodiscard]] std::shared_ptr<EnchantEntity> GetEnchantChair() const;
+    [[nodiscard]] std::shared_ptr<EnchantEntity> GetEnchantTable() const;
+    [[nodiscard]] std::shared_ptr<EnchantEntity> GetEnchantSign() const;
 
     [[nodiscard]] std::shared_ptr<TownBuff> GetTownBuff(SkillType type) const;
     // Some booster of the town has days left.

@@ -10,6 +10,7 @@
 #include "platform/core/Application.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/AchievementManager.h"
+#include "progression/BadgeManager.h"
 #include "progression/RecordManager.h"
 
 namespace Tollbrook {
@@ -22,11 +23,6 @@ platform::SettingsStore& Settings() {
 
 }  // namespace
 
-Wealth::Hooks& Wealth::hooks() {
-    static Hooks s_hooks;
-    return s_hooks;
-}
-
 Wealth* Wealth::Instance() {
     if (!_instance) _instance = std::shared_ptr<Wealth>(new Wealth());
     return _instance.get();
@@ -34,7 +30,6 @@ Wealth* Wealth::Instance() {
 
 void Wealth::ResetForTest() {
     _instance.reset();
-    hooks() = Hooks{};
 }
 
 void Wealth::LoadLocalDatas() {
@@ -95,7 +90,8 @@ void Wealth::SaveStarGemData() {
 }
 
 void Wealth::RefreshBadge() {
-    if (hooks().refreshUpgradeBadge) hooks().refreshUpgradeBadge();
+    // Only a lobby badge controller already in the scene; a wallet change never makes one.
+    BadgeManager::RefreshUpgradeIfPresent();
 }
 
 void Wealth::AddGold(int64_t v) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -22,13 +21,6 @@ public:
         WealthType type = WealthType::Gold;
         int32_t value = 0;
     };
-
-    // The lobby badge controller is not in the library yet; until it is, its upgrade check after every
-    // change (run only when a controller exists in the scene) is installed here.
-    struct Hooks {
-        std::function<void()> refreshUpgradeBadge = [] {};
-    };
-    static Hooks& hooks();
 
     static constexpr std::string_view DEFAULT_GOLD = "0";
     static constexpr std::string_view DEFAULT_DIAMOND = "0";
@@ -77,7 +69,7 @@ public:
     // Pays every line in order with Use, or nothing at all when Valid(price) fails.
     [[nodiscard]] bool Use(std::span<const PriceLine> price);
 
-    // Tests only: forgets the wallet and the hooks.
+    // Tests only: forgets the wallet.
     static void ResetForTest();
 
 private:

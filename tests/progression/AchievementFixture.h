@@ -9,6 +9,7 @@
 #include "progression/AchievementManager.h"
 #include "progression/Wealth.h"
 #include "progression/tables/AchievementTable.h"
+#include "progression/tables/RewardPoolTable.h"
 #include "tables/TableFixture.h"
 
 // A test application whose "Achievements" table holds the given rows, with a fresh wallet and
@@ -28,8 +29,16 @@ public:
     }
     ~AchievementFixture() {
         Tollbrook::AchievementTable::Clear();
+        Tollbrook::RewardPoolTable::Clear();
         Tollbrook::AchievementManager::ResetForTest();
         Tollbrook::Wealth::ResetForTest();
+    }
+
+    // The "RewardPools" rows that claims grant: ID, provide type, kinds, ids, minimums, values.
+    void LoadPools(std::string_view rows) const {
+        m_tables.Load<Tollbrook::RewardPoolTable>(
+            "ID\tRewardProvideType\tRewardTypes\tRewardIDs\tMinRewardValues\tRewardValues\n" +
+            std::string(rows));
     }
 
     static Tollbrook::AchievementManager& manager() { return *Tollbrook::AchievementManager::Instance(); }

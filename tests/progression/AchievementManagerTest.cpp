@@ -8,6 +8,8 @@
 
 #include "AchievementFixture.h"
 #include "foundation/Config.h"
+#include "platform/core/SceneObject.h"
+#include "progression/BadgeManager.h"
 
 using namespace Tollbrook;
 
@@ -85,8 +87,9 @@ TEST(AchievementManager, UnreadableEntryLeavesFreshRecordsKeepsTheTextAndLogs) {
 
 TEST(AchievementManager, BookingByTypeReachesRowsForAnyTargetOrTheSameTarget) {
     AchievementFixture f(kRows);
-    int badgeRefreshes = 0;
-    AchievementManager::hooks().refreshBadges = [&] { ++badgeRefreshes; };
+    platform::SceneObject* menu = platform::SceneObject::Create("menu badge");
+    menu->SetActive(false);
+    BadgeManager::Instance()->m_menuObject = menu;
     f.manager().loadAchievements();
 
     struct Booking {
@@ -102,7 +105,8 @@ TEST(AchievementManager, BookingByTypeReachesRowsForAnyTargetOrTheSameTarget) {
     EXPECT_EQ(f.manager().GetAchievement(2)->value(), 111);
     EXPECT_EQ(f.manager().GetAchievement(3)->value(), 2);
     EXPECT_EQ(f.manager().GetAchievement(4)->value(), 0);
-    EXPECT_EQ(badgeRefreshes, 4);
+    // The bookings by type refreshed the badges: a record now waits.
+    EXPECT_TRUE(menu->activeSelf());
     EXPECT_NE(f.settings().GetString(Config::SAVE_ACHIEVEMENTS_KEY).find(R"({"ID":2,"Value":111,)"),
               std::string::npos);
     EXPECT_TRUE(f.manager().IsRewardAchievement());
@@ -110,8 +114,9 @@ TEST(AchievementManager, BookingByTypeReachesRowsForAnyTargetOrTheSameTarget) {
 
 TEST(AchievementManager, BookingByIdReachesOneRecordAndWritesEvenWithoutOne) {
     AchievementFixture f(kRows);
-    int badgeRefreshes = 0;
-    AchievementManager::hooks().refreshBadges = [&] { ++badgeRefreshes; };
+    platform::SceneObject* menu = platform::SceneObject::Create("menu badge");
+    menu->SetActive(false);
+    BadgeManager::Instance()->m_menuObject = menu;
     f.manager().loadAchievements();
 
     f.manager().AddAchievementValue(42, 5);
@@ -120,7 +125,8 @@ TEST(AchievementManager, BookingByIdReachesOneRecordAndWritesEvenWithoutOne) {
     EXPECT_EQ(f.manager().GetAchievement(3)->value(), 5);
     EXPECT_EQ(f.manager().GetAchievement(3)->status(), Achievement::Status::Complete);
     EXPECT_EQ(f.manager().GetAchievement(2)->value(), 0);
-    EXPECT_EQ(badgeRefreshes, 0);
+    // A booking by id refreshes no badge, though record 3 now waits.
+    EXPECT_FALSE(menu->activeSelf());
     EXPECT_NE(f.settings().GetString(Config::SAVE_ACHIEVEMENTS_KEY).find(R"({"ID":3,"Value":5,)"),
               std::string::npos);
 }

@@ -8,6 +8,8 @@
 
 #include "AchievementFixture.h"
 #include "platform/base/Formatter.h"
+#include "platform/core/SceneObject.h"
+#include "progression/BadgeManager.h"
 #include "platform/net/RecordingAnalyticsService.h"
 
 using namespace Tollbrook;
@@ -120,24 +122,23 @@ TEST(Achievement, OnceIsFinalAfterItsClaimUntilTheValueCrossesAgain) {
     EXPECT_EQ(record.status(), Achievement::Status::Reward);
 }
 
-TEST(Achievement, ClaimGrantsThePoolSendsTheLevelBeforeAndRefreshesBadges) {
+TEST(Achievement, ClaimGrantsThePoolBeforeSendingItsEvent) {
     AchievementFixture f(kRows);
+    f.LoadPools("901\tNormal\tGold\t0\t0\t250\n");
     auto& analytics =
         dynamic_cast<platform::RecordingAnalyticsService&>(platform::Application::current().analytics());
     std::vector<std::string> calls;
-    auto& hooks = AchievementManager::hooks();
-    hooks.onRewardPool = [&](int32_t pool, float rate) {
+    Wealth* wallet = Wealth::Instance();
+    auto gold = wallet->ChangeGold.Add([&] {
         calls.push_back(
-            platform::Formatter::Format("pool {0} x{1}, events {2}", pool, rate, analytics.events().size()));
-    };
-    hooks.refreshBadges = [&] {
-        calls.push_back(platform::Formatter::Format("badges, events {0}", analytics.events().size()));
-    };
+            platform::Formatter::Format("gold {0}, events {1}", wallet->Gold(), analytics.events().size()));
+    });
 
     Achievement record = Saved(1, 0, 2, "Progress");
     record.AddValue(450);
     ASSERT_TRUE(record.onReward());
-    EXPECT_EQ(calls, (std::vector<std::string>{"pool 901 x1, events 0", "badges, events 1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"gold 250, events 0"}));
+    wallet->ChangeGold.Remove(gold);
     const auto* event = analytics.Last("Achievement_Reward_Get1_2");
     ASSERT_NE(event, nullptr);
     bool stepSent = false;
@@ -147,10 +148,10 @@ TEST(Achievement, ClaimGrantsThePoolSendsTheLevelBeforeAndRefreshesBadges) {
 
 TEST(Achievement, RefusedClaimChangesNothingAndCallsNothing) {
     AchievementFixture f(kRows);
-    int calls = 0;
-    auto& hooks = AchievementManager::hooks();
-    hooks.onRewardPool = [&](int32_t, float) { ++calls; };
-    hooks.refreshBadges = [&] { ++calls; };
+    f.LoadPools("901\tNormal\tGold\t0\t0\t250\n");
+    // A refresh would hide the lit menu badge: nothing waits to be claimed.
+    platform::SceneObject* menu = platform::SceneObject::Create("menu badge");
+    BadgeManager::Instance()->m_menuObject = menu;
 
     for (const char* status : {"Progress", "Reward", "None"}) {
         SCOPED_TRACE(status);
@@ -160,7 +161,8 @@ TEST(Achievement, RefusedClaimChangesNothingAndCallsNothing) {
         EXPECT_EQ(record.value(), 500);
         EXPECT_EQ(EnumToString(record.status()), status);
     }
-    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(menu->activeSelf());
+    EXPECT_EQ(Wealth::Instance()->Gold(), 0);
     auto& analytics =
         dynamic_cast<platform::RecordingAnalyticsService&>(platform::Application::current().analytics());
     EXPECT_TRUE(analytics.events().empty());

@@ -25,7 +25,6 @@ class WealthTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AchievementFixture::manager().loadAchievements();
-        Wealth::hooks().refreshUpgradeBadge = [this] { calls.push_back("badge"); };
         RecordManager::ResetForTest();
         QBUser::hooks().showShopInducePopup = [this](WealthType) { calls.push_back("prompt"); };
         wallet.ChangeGold.Add([this] { calls.push_back("gold " + std::to_string(wallet.Gold())); });
@@ -66,21 +65,14 @@ TEST_F(WealthTest, FreshInstallHasNothingAndTheFirstChangeWritesTheEntry) {
 }
 
 TEST_F(WealthTest, AdditionsRaiseTheEventWriteThenRunTheirFollowUps) {
-    // The badge check runs before the lifetime record grows.
-    int32_t recordAtBadge = -1;
-    Wealth::hooks().refreshUpgradeBadge = [&] {
-        calls.push_back("badge");
-        recordAtBadge = GoldRecord();
-    };
     wallet.AddGold(100);
-    EXPECT_EQ(calls, (std::vector<std::string>{"gold 100", "badge"}));
-    EXPECT_EQ(recordAtBadge, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"gold 100"}));
     EXPECT_EQ(GoldRecord(), 100);
     EXPECT_NE(Entry(Config::SAVE_GLOBAL_RECORD_KEY).find("GainGold"), std::string::npos);
     calls.clear();
     wallet.AddDiamond(5);
     wallet.AddStarGem(2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"diamond 5", "badge", "stargem 2", "badge"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"diamond 5", "stargem 2"}));
 }
 
 TEST_F(WealthTest, ListenerSeesTheNewBalanceBeforeTheEntryIsWritten) {
@@ -98,7 +90,7 @@ TEST_F(WealthTest, PaymentsTakeTheBalanceAndBookSpendingAchievements) {
     wallet.StarGem(9);
     ASSERT_TRUE(wallet.UseGold(500));
     EXPECT_EQ(wallet.Gold(), 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"gold 0", "badge"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"gold 0"}));
     EXPECT_EQ(Booked(1), 500);
 
     ASSERT_TRUE(wallet.Use(WealthType::Diamond, 12));

@@ -1,0 +1,101 @@
+#include "progression/BasketManager.h"
+
+#include "foundation/Config.h"
+#include "platform/base/Numbers.h"
+#include "progression/MaterialManager.h"
+#include "progression/StageRecordManager.h"
+#include "progression/TownSaveText.h"
+#include "progression/tables/BasketTable.h"
+
+namespace Tollbrook {
+
+namespace {
+
+bool HasBasketRow(int32_t materialID) {
+    for (const auto& row : BasketTable::Datas())
+        if (row->MaterialID() == materialID) return true;
+    return false;
+}
+
+int32_t Price(const Basket& basket) {
+    const MaterialData* data = basket.MaterialData();
+    return data ? data->PurchasePrice() : 0;
+}
+
+int32_t Cost(int32_t units, int32_t price) {
+    return platform::Numbers::WrapNegate(platform::Numbers::WrapMultiply(units, price));
+}
+
+}  // namespace
+
+void BasketManager::LoadDatas() {
+    m_dict.clear();
+    std::vector<JSONObject> records;
+    (void)TownSaveText::ReadList(Config::SAVE_BASKET_MANAGER_KEY, records);
+    for (const JSONObject& record : records) {
+        auto basket = std::make_shared<Basket>(record);
+        if (!HasBasketRow(basket->MaterialID()) || Get(basket->MaterialID())) continue;
+        m_dict.emplace_back(basket->MaterialID(), std::move(basket));
+    }
+
+    for (const auto& row : BasketTable::Datas())
+        if (!Get(row->MaterialID()))
+            m_dict.emplace_back(row->MaterialID(),
+                                std::make_shared<Basket>(row->MaterialID(), row->MaxValue()));
+}
+
+void BasketManager::SaveDatas() const {
+    JSONList list;
+    list.reserve(m_dict.size());
+    for (const auto& entry : m_dict) list.emplace_back(entry.second->getSaveData());
+    TownSaveText::WriteList(Config::SAVE_BASKET_MANAGER_KEY, std::move(list));
+}
+
+std::shared_ptr<Basket> BasketManager::Get(int32_t materialID) const {
+    for (const auto& [id, basket] : m_dict)
+        if (id == materialID) return basket;
+    return nullptr;
+}
+
+int32_t BasketManager::GetUseRefillGold(const Basket* basket) const {
+    if (!basket) return 0;
+    int32_t room = basket->GetEmptyValue();
+    const int32_t stock = MaterialManager::Instance()->GetValue(basket->MaterialID());
+    if (stock > 0) {
+        if (stock >= room) return 0;
+        room = room - stock;  // 0 < stock < room: no overflow
+    }
+    return room > 0 ? Cost(room, Price(*basket)) : 0;
+}
+
+int32_t BasketManager::Refill(Basket* basket, bool isUseWealth) {
+    if (!basket) return 0;
+    int32_t room = basket->GetEmptyValue();
+    // An over-full basket (a saved value above its capacity) needs nothing; filling it "down" would push
+    // its excess into the storehouse.
+    if (room <= 0) return 0;
+    MaterialManager& store = *MaterialManager::Instance();
+    const int32_t stock = store.GetValue(basket->MaterialID());
+    int32_t taken = 0;
+    if (stock > 0) {
+        if (stock >= room) {
+            if (store.Use(basket->MaterialID(), room)) basket->Add(room);
+            return 0;
+        }
+        if (store.Use(basket->MaterialID(), stock)) taken = stock;
+        room = room - taken;
+    }
+    if (room <= 0) {
+        basket->Add(taken);
+        return 0;
+    }
+    int32_t cost = 0;
+    if (isUseWealth) {
+        cost = Cost(room, Price(*basket));
+        StageRecordManager::Instance()->AddRefillMaterialGold(cost);
+    }
+    basket->Add(room + taken);  // together the original room, no overflow
+    return cost;
+}
+
+}  // namespace Tollbrook

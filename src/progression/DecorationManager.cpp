@@ -1,0 +1,78 @@
+#include "progression/DecorationManager.h"
+
+#include "foundation/Config.h"
+#include "platform/base/Numbers.h"
+#include "progression/StageRecordManager.h"
+#include "progression/TownSaveText.h"
+#include "progression/tables/DecorationTable.h"
+
+namespace Tollbrook {
+
+namespace {
+
+int32_t Cost(const Decoration& deco, int32_t units) {
+    const DecorationData* data = deco.DecorationData();
+    const int32_t price = data ? data->PurchasePrice() : 0;
+    return platform::Numbers::WrapNegate(platform::Numbers::WrapMultiply(units, price));
+}
+
+}  // namespace
+
+void DecorationManager::LoadDatas() {
+    m_dict.clear();
+    std::vector<JSONObject> records;
+    const bool readable = TownSaveText::ReadList(Config::SAVE_DECORATION_MANAGER_KEY, records);
+    for (const JSONObject& record : records) {
+        auto deco = std::make_shared<Decoration>(record);
+        if (!deco->DecorationData() || Get(deco->DecorationID())) continue;
+        m_dict.emplace_back(deco->DecorationID(), std::move(deco));
+    }
+
+    bool added = false;
+    for (const auto& row : DecorationTable::Datas()) {
+        if (Get(row->id())) continue;
+        auto deco = std::make_shared<Decoration>(row->id(), 0, 0);
+        deco->Value(deco->GetEmptyValue());
+        m_dict.emplace_back(row->id(), std::move(deco));
+        added = true;
+    }
+    if (added && readable) SaveDatas();
+}
+
+void DecorationManager::SaveDatas() const {
+    JSONList list;
+    list.reserve(m_dict.size());
+    for (const auto& entry : m_dict) list.emplace_back(entry.second->getSaveData());
+    TownSaveText::WriteList(Config::SAVE_DECORATION_MANAGER_KEY, std::move(list));
+}
+
+std::shared_ptr<Decoration> DecorationManager::Get(int32_t id) const {
+    for (const auto& [decorationID, deco] : m_dict)
+        if (decorationID == id) return deco;
+    return nullptr;
+}
+
+void DecorationManager::Add(Decoration* deco, int32_t v) {
+    if (!deco) return;
+    deco->Add(v);
+    SaveDatas();
+}
+
+int32_t DecorationManager::GetUseRefillGold(const Decoration* deco) const {
+    if (!deco || !deco->DecorationData()) return 0;
+    return Cost(*deco, deco->GetEmptyValue());
+}
+
+int32_t DecorationManager::Refill(Decoration* deco, bool isUseWealth) {
+    if (!deco) return 0;
+    const int32_t room = deco->GetEmptyValue();
+    // An over-full container (a saved value above its capacity) would be emptied down and paid for.
+    if (room <= 0) return 0;
+    deco->Add(room);
+    const int32_t cost = Cost(*deco, room);
+    if (isUseWealth) StageRecordManager::Instance()->AddRefillMaterialGold(cost);
+    SaveDatas();
+    return cost;
+}
+
+}  // namespace Tollbrook

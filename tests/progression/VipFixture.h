@@ -1,0 +1,110 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/base/DateTime.h"
+#include "platform/base/Formatter.h"
+#include "platform/base/FixedClock.h"
+#include "platform/base/Log.h"
+#include "platform/base/ScriptedRandom.h"
+#include "platform/resources/Resources.h"
+#include "platform/storage/MemorySettingsStore.h"
+#include "platform/testing/TestApplication.h"
+#include "progression/AchievementManager.h"
+#include "progression/QBUser.h"
+#include "progression/QBUtil.h"
+#include "progression/VipManager.h"
+#include "progression/Wealth.h"
+#include "progression/tables/EnchantStandardTable.h"
+#include "progression/tables/RewardPoolTable.h"
+#include "progression/tables/VipGachaTable.h"
+#include "progression/tables/VipTable.h"
+
+// A test application with scripted draws over a temporary content folder holding the VIP, gacha, level
+// and reward pool tables the test writes; fresh wallet, VIP manager and hooks.
+class VipFixture {
+public:
+    static constexpr std::string_view kVipHeader =
+        "ID\tGuestID\tGrade\tBgColor\tIconFileName\tPrice\tBaseAppearRate\tAppearEnchantRate\tBaseTipRate\t"
+        "TipEnchantRate\tBaseDropGemRate\tDropGemEnchantRate\tExpRate\tStarGem\n";
+    static constexpr std::string_view kGachaHeader = "ID\tIDs\tRates\n";
+    static constexpr std::string_view kLevelHeader =
+        "ID\tVipIncrease\tVipTotalIncrease\tVipExp\tVipEnchantWealthType\tVipEnchantPrice\n";
+    static constexpr std::string_view kPoolHeader =
+        "ID\tRewardProvideType\tRewardTypes\tRewardIDs\tMinRewardValues\tRewardValues\n";
+
+    VipFixture() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "kettlewood-vips-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary content folder");
+        m_root = pattern;
+        ResetAll();
+        m_app = std::make_unique<platform::TestApplication>(
+            platform::TestOptions{.contentRoot = m_root, .scriptedRandom = true});
+        platform::Log::enabled(true);
+        platform::Log::echo(false);
+        platform::Log::ClearLines();
+        Tollbrook::QBUser::hooks().showShopInducePopup = [this](Tollbrook::WealthType type) {
+            prompts.push_back(type);
+        };
+        // Noon, so a few hours either way stay on the same day.
+        clock().Set(*platform::DateTime::TryCreate(2024, 3, 10, 12, 0, 0));
+    }
+    ~VipFixture() {
+        ResetAll();
+        m_app.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+    VipFixture(const VipFixture&) = delete;
+    VipFixture& operator=(const VipFixture&) = delete;
+
+    template <class Table>
+    void Load(std::string_view header, std::string_view rows) const {
+        const std::string text = std::string(header) + std::string(rows);
+        std::ofstream out(m_root / (std::string(Table::tableName) + ".txt"),
+                          std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        m_app->app().resources().ReleaseUnused();
+        Table::Clear();
+        Table().loadDatas();
+    }
+    void Vips(std::string_view rows) const { Load<Tollbrook::VipTable>(kVipHeader, rows); }
+    void Gacha(std::string_view rows) const { Load<Tollbrook::VipGachaTable>(kGachaHeader, rows); }
+    void Levels(std::string_view rows) const { Load<Tollbrook::EnchantStandardTable>(kLevelHeader, rows); }
+    void Pools(std::string_view rows) const { Load<Tollbrook::RewardPoolTable>(kPoolHeader, rows); }
+
+    platform::ScriptedRandom& random() { return m_app->random(); }
+    platform::FixedClock& clock() { return m_app->clock(); }
+    platform::TestApplication& app() { return *m_app; }
+    static Tollbrook::VipManager& manager() { return *Tollbrook::VipManager::Instance(); }
+    static Tollbrook::Wealth& wallet() { return *Tollbrook::Wealth::Instance(); }
+    std::string Entry(std::string_view key) { return m_app->settings().GetString(key, ""); }
+    void SetEntry(std::string_view key, std::string_view text) { m_app->settings().SetString(key, text); }
+
+    std::vector<Tollbrook::WealthType> prompts;
+
+private:
+    static void ResetAll() {
+        using namespace Tollbrook;
+        VipTable::Clear();
+        VipGachaTable::Clear();
+        EnchantStandardTable::Clear();
+        RewardPoolTable::Clear();
+        VipManager::ResetForTest();
+        Wealth::ResetForTest();
+        AchievementManager::ResetForTest();
+        QBUser::hooks() = QBUser::Hooks{};
+        QBUtil::hooks() = QBUtil::Hooks{};
+    }
+
+    std::filesystem::path m_root;
+    std::unique_ptr<platform::TestApplication> m_app;
+};
