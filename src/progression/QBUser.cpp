@@ -1,8 +1,112 @@
 #include "progression/QBUser.h"
 
+#include "progression/AchievementManager.h"
+#include "progression/AttendanceManager.h"
+#include "progression/BasketManager.h"
+#include "progression/DecorationManager.h"
+#include "progression/DestoryTimeStorageManager.h"
+#include "progression/EnchantManager.h"
+#include "progression/FarmManager.h"
+#include "progression/MaterialManager.h"
+#include "progression/RecordManager.h"
+#include "progression/ShiftHooks.h"
+#include "progression/ShopStorageManager.h"
+#include "progression/TownManager.h"
+#include "progression/TownQuestManager.h"
+#include "progression/TownRecordManager.h"
+#include "progression/VipManager.h"
+#include "progression/Wealth.h"
+#include "progression/tables/AchievementTable.h"
+#include "progression/tables/AttendanceTable.h"
+#include "progression/tables/BasketTable.h"
+#include "progression/tables/BowlTable.h"
+#include "progression/tables/CouponTable.h"
+#include "progression/tables/CropTable.h"
+#include "progression/tables/CupTable.h"
+#include "progression/tables/DecorationTable.h"
+#include "progression/tables/DrinkTable.h"
+#include "progression/tables/EnchantEntityTable.h"
+#include "progression/tables/EnchantStandardTable.h"
+#include "progression/tables/FieldTable.h"
+#include "progression/tables/GuestTable.h"
+#include "progression/tables/MaterialTable.h"
+#include "progression/tables/RecipeTable.h"
+#include "progression/tables/RewardPoolTable.h"
+#include "progression/tables/ShopTable.h"
+#include "progression/tables/SideDishMachineTable.h"
+#include "progression/tables/SideDishTable.h"
+#include "progression/tables/StageTable.h"
+#include "progression/tables/TownBuffTable.h"
+#include "progression/tables/TownQuestTable.h"
+#include "progression/tables/TownTable.h"
+#include "progression/tables/TutorialTable.h"
+#include "progression/tables/UpgradeTable.h"
+#include "progression/tables/VipGachaTable.h"
+#include "progression/tables/VipTable.h"
+#include "services/ConfigTable.h"
+#include "services/LangPack.h"
 #include "services/PopupUI.h"
 
 namespace Tollbrook {
+namespace {
+
+// The content tables in their load order; later tables' rows may look up earlier ones.
+template <class... Tables>
+struct TableList {
+    static void Load() { (Tables().loadDatas(), ...); }
+    static void Clear() { (Tables::Clear(), ...); }
+};
+
+using ContentTables =
+    TableList<ConfigTable, TownQuestTable, MaterialTable, DrinkTable, DecorationTable, CupTable, SideDishTable,
+              BasketTable, RewardPoolTable, CropTable, StageTable, BowlTable, EnchantEntityTable, TownTable,
+              FieldTable, GuestTable, VipTable, VipGachaTable, EnchantStandardTable, UpgradeTable, RecipeTable,
+              AchievementTable, SideDishMachineTable, TownBuffTable, ShopTable, AttendanceTable, TutorialTable,
+              CouponTable>;
+
+}  // namespace
+
+void QBUser::LoadLang() {
+    if (LangPack::dictionary().empty()) LangPack::LoadLocalTable(LangPack::kTableName);
+}
+
+void QBUser::LoadStaticDatas() {
+    LoadLang();
+    if (s_isLoadedStaticDatas) return;
+    // Emptied first, so rows left by an earlier failed attempt are never doubled.
+    ContentTables::Clear();
+    try {
+        ContentTables::Load();
+    } catch (...) {
+        ContentTables::Clear();
+        throw;
+    }
+    s_isLoadedStaticDatas = true;
+}
+
+void QBUser::UnloadStaticDatasForTest() {
+    ContentTables::Clear();
+    s_isLoadedStaticDatas = false;
+}
+
+void QBUser::LoadDatas() {
+    Wealth::Instance()->LoadLocalDatas();
+    AchievementManager::Instance()->loadAchievements();
+    MaterialManager::Instance()->LoadDatas();
+    BasketManager::Instance()->LoadDatas();
+    DecorationManager::Instance()->LoadDatas();
+    EnchantManager::Instance()->LoadDatas();
+    TownManager::Instance()->LoadDatas();
+    VipManager::Instance()->LoadDatas();
+    TownQuestManager::Instance()->LoadDatas();
+    TownRecordManager::Instance()->LoadDatas();
+    RecordManager::Instance()->LoadDatas();
+    AttendanceManager::Instance()->LoadDatas();
+    ShiftHooks::hooks().TutorialManager.LoadDatas();
+    ShopStorageManager::Instance()->LoadDatas();
+    FarmManager::Instance()->LoadDatas();
+    DestoryTimeStorageManager::Instance()->LoadDatas();
+}
 
 QBUser::Hooks& QBUser::hooks() {
     static Hooks s_hooks;

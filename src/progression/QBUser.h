@@ -63,6 +63,18 @@ public:
     void ShowShopPackageInducePopup();
     const ShopData* shopPackageInduceData() const { return m_shopPackageInduceData; }
 
+    // The language table, when it is not built yet or holds no texts.
+    static void LoadLang();
+    // The language check, then the 28 content tables once per process, all or nothing: a table error
+    // leaves every table empty and reaches the caller, and the next call loads them all again.
+    static void LoadStaticDatas();
+    // Rebuilds the wallet and every player-state manager from its settings entry, in their fixed order.
+    static void LoadDatas();
+    static bool isLoadedStaticDatas() { return s_isLoadedStaticDatas; }
+
+    // Tests only: empties the content tables and clears the loaded flag.
+    static void UnloadStaticDatasForTest();
+
     // Tests only: the run state and hooks as at process start, and a fresh instance.
     static void ResetRunStateForTest();
 
@@ -70,6 +82,7 @@ private:
     QBUser() = default;
 
     static inline bool m_isPlayGame = false;
+    static inline bool s_isLoadedStaticDatas = false;
 
     const ShopData* m_shopPackageInduceData = nullptr;
 };

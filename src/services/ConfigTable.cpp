@@ -39,4 +39,14 @@ float ConfigTable::GetSatisfactionTipRate(int index) {
     return EntryAt(s_SatisfactionTipRate, index);
 }
 
+void ConfigTable::Clear() {
+    s_StageQuestRewards.reset();
+    s_SatisfactionTipRate.reset();
+    s_VipInviteNormalPrice_10 = 0;
+    s_VipInviteNormalIncrementPrice_10 = 0;
+    s_VipInviteRarePrice_1 = 0;
+    s_VipInviteRarePrice_10 = 0;
+    s_BasicGuestIDs.reset();
+}
+
 }  // namespace Tollbrook

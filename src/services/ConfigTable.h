@@ -19,6 +19,8 @@ public:
 
     void loadDatas();
     void InsertData(const JSONObject& data) override;
+    // Every value back to its default, as before any load.
+    static void Clear();
 
     // Share of a shift's earnings for `successCnt` achieved day quests (entry successCnt - 1); 0 outside
     // the list.

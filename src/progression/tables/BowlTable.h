@@ -24,7 +24,7 @@ public:
     // The first row of decoration kind `type` at capacity level `enchant`; nullptr when no row has both.
     [[nodiscard]] static const BowlData* GetData(DecoType type, int enchant);
 
-    // Tests only: forgets every row.
+    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
     static void Clear() { s_datas.clear(); }
 
 private:

@@ -25,7 +25,7 @@ public:
     // grants nothing.
     [[nodiscard]] static const CouponData* GetDataWithUUID(int32_t uuid);
 
-    // Tests only: forgets every row.
+    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
     static void Clear() { s_datas.clear(); }
 
 private:

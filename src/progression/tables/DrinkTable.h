@@ -30,7 +30,7 @@ public:
         return GetData(materials ? &*materials : nullptr, material);
     }
 
-    // Tests only: forgets every row.
+    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
     static void Clear() { s_datas.clear(); }
 
 private:

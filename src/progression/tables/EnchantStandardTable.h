@@ -27,7 +27,7 @@ public:
     // The row of that level; nullptr when none.
     [[nodiscard]] static const EnchantStandardData* GetData(int id);
 
-    // Tests only: forgets every row.
+    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
     static void Clear() {
         s_datas.clear();
         s_index.clear();

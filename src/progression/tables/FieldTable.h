@@ -22,7 +22,7 @@ public:
     [[nodiscard]] static const FieldData* GetData(int id);
     [[nodiscard]] static std::shared_ptr<const FieldData> GetShared(int id);
 
-    // Tests only: forgets every row.
+    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
     static void Clear() { s_datas.clear(); }
 
 private:

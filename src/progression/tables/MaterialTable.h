@@ -9,8 +9,7 @@
 
 namespace Tollbrook {
 
-// "Materials": the fruits. Its having rows marks the start-up table load as done. Every row of the file is
-// appended, repeated ids included; lookups find the first.
+// "Materials": the fruits. Every row of the file is appended, repeated ids included; lookups find the first.
 class MaterialTable : public DataTable {
 public:
     static constexpr std::string_view tableName = "Materials";
@@ -22,7 +21,7 @@ public:
     // The first row with that id; nullptr when none.
     [[nodiscard]] static const MaterialData* GetData(int id);
 
-    // Tests only: forgets every row.
+    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
     static void Clear() { s_datas.clear(); }
 
 private:

@@ -25,7 +25,7 @@ public:
     // The order a tab shows: ascending `Index`, rows of equal index kept in table order.
     static void SortByIndex(std::vector<const ShopData*>& rows);
 
-    // Tests only: forgets every row.
+    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
     static void Clear() { s_datas.clear(); }
 
 private:

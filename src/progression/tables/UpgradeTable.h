@@ -22,7 +22,7 @@ public:
     // The first row with that id; nullptr when none.
     [[nodiscard]] static const UpgradeData* GetData(int id);
 
-    // Tests only: forgets every row.
+    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
     static void Clear() { s_datas.clear(); }
 
 private:

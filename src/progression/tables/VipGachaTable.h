@@ -24,7 +24,7 @@ public:
     // One pick from the row of that id; 0 without the row.
     [[nodiscard]] static int RandomVipID(int id);
 
-    // Tests only: forgets every row.
+    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
     static void Clear() { s_datas.clear(); }
 
 private:

@@ -23,7 +23,7 @@ public:
     // The same row as a shared handle, for records that keep their row.
     [[nodiscard]] static std::shared_ptr<const VipData> GetShared(int id);
 
-    // Tests only: forgets every row.
+    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
     static void Clear() { s_datas.clear(); }
 
 private:
