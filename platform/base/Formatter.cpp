@@ -598,6 +598,96 @@ void WarnBadItem(std::string_view pattern, std::string_view item, std::string_vi
     Log::Warning(message);
 }
 
+// Lenient: a bad item stays literal and the first one is logged. Strict: the first bad item undoes what was
+// appended and gives false, quietly.
+bool AppendItems(std::string& out, std::string_view pattern, std::span<const FormatArg> args, bool strict) {
+    const size_t mark = out.size();
+    const auto fail = [&] {
+        out.resize(mark);
+        return false;
+    };
+    bool warned = false;
+    const size_t n = pattern.size();
+    size_t i = 0;
+    while (i < n) {
+        const char c = pattern[i];
+        if (c == '}') {
+            out += '}';
+            if (i + 1 < n && pattern[i + 1] == '}') {
+                i += 2;
+                continue;
+            }
+            if (strict) return fail();
+            if (!warned) WarnBadItem(pattern, "}", "stray brace");
+            warned = true;
+            ++i;
+            continue;
+        }
+        if (c != '{') {
+            // Copy the run of plain text up to the next brace in one go.
+            size_t next = i + 1;
+            while (next < n && pattern[next] != '{' && pattern[next] != '}') ++next;
+            out.append(pattern.substr(i, next - i));
+            i = next;
+            continue;
+        }
+        if (i + 1 < n && pattern[i + 1] == '{') {
+            out += '{';
+            i += 2;
+            continue;
+        }
+        Item item;
+        if (!ParseItem(pattern, i, item)) {
+            // The brace stays as text and the rest is read again as plain pattern.
+            if (strict) return fail();
+            out += '{';
+            if (!warned) WarnBadItem(pattern, pattern.substr(i, 1), "stray brace");
+            warned = true;
+            ++i;
+            continue;
+        }
+        const std::string_view itemText = pattern.substr(i, item.end - i);
+        if (item.index >= args.size()) {
+            if (strict) return fail();
+            out += itemText;
+            if (!warned) WarnBadItem(pattern, itemText, "index past the arguments");
+            warned = true;
+            i = item.end;
+            continue;
+        }
+        std::string_view format = item.format;
+        char unescaped[128];
+        if (item.formatEscaped) {
+            size_t length = 0;
+            for (size_t k = 0; k < item.format.size() && length < sizeof unescaped; ++k) {
+                unescaped[length++] = item.format[k];
+                if ((item.format[k] == '{' || item.format[k] == '}') && k + 1 < item.format.size()) ++k;
+            }
+            format = std::string_view(unescaped, length);
+        }
+        const size_t start = out.size();
+        if (!Formatter::AppendNumber(out, args[item.index], format)) {
+            if (strict) return fail();
+            out += itemText;
+            if (!warned) WarnBadItem(pattern, itemText, "format does not fit the value");
+            warned = true;
+            i = item.end;
+            continue;
+        }
+        const size_t printed = CodePointCount(std::string_view(out).substr(start));
+        if (item.width > 0 && printed < static_cast<size_t>(item.width)) {
+            const size_t pad = static_cast<size_t>(item.width) - printed;
+            if (item.leftAlign) {
+                out.append(pad, ' ');
+            } else {
+                out.insert(start, pad, ' ');
+            }
+        }
+        i = item.end;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Formatter::AppendText(std::string& out, const FormatArg& value) {
@@ -675,81 +765,11 @@ std::string Formatter::FormatNumber(const FormatArg& value, std::string_view for
 }
 
 void Formatter::AppendFormat(std::string& out, std::string_view pattern, std::span<const FormatArg> args) {
-    bool warned = false;
-    const size_t n = pattern.size();
-    size_t i = 0;
-    while (i < n) {
-        const char c = pattern[i];
-        if (c == '}') {
-            out += '}';
-            if (i + 1 < n && pattern[i + 1] == '}') {
-                i += 2;
-                continue;
-            }
-            if (!warned) WarnBadItem(pattern, "}", "stray brace");
-            warned = true;
-            ++i;
-            continue;
-        }
-        if (c != '{') {
-            // Copy the run of plain text up to the next brace in one go.
-            size_t next = i + 1;
-            while (next < n && pattern[next] != '{' && pattern[next] != '}') ++next;
-            out.append(pattern.substr(i, next - i));
-            i = next;
-            continue;
-        }
-        if (i + 1 < n && pattern[i + 1] == '{') {
-            out += '{';
-            i += 2;
-            continue;
-        }
-        Item item;
-        if (!ParseItem(pattern, i, item)) {
-            // The brace stays as text and the rest is read again as plain pattern.
-            out += '{';
-            if (!warned) WarnBadItem(pattern, pattern.substr(i, 1), "stray brace");
-            warned = true;
-            ++i;
-            continue;
-        }
-        const std::string_view itemText = pattern.substr(i, item.end - i);
-        if (item.index >= args.size()) {
-            out += itemText;
-            if (!warned) WarnBadItem(pattern, itemText, "index past the arguments");
-            warned = true;
-            i = item.end;
-            continue;
-        }
-        std::string_view format = item.format;
-        char unescaped[128];
-        if (item.formatEscaped) {
-            size_t length = 0;
-            for (size_t k = 0; k < item.format.size() && length < sizeof unescaped; ++k) {
-                unescaped[length++] = item.format[k];
-                if ((item.format[k] == '{' || item.format[k] == '}') && k + 1 < item.format.size()) ++k;
-            }
-            format = std::string_view(unescaped, length);
-        }
-        const size_t start = out.size();
-        if (!AppendNumber(out, args[item.index], format)) {
-            out += itemText;
-            if (!warned) WarnBadItem(pattern, itemText, "format does not fit the value");
-            warned = true;
-            i = item.end;
-            continue;
-        }
-        const size_t printed = CodePointCount(std::string_view(out).substr(start));
-        if (item.width > 0 && printed < static_cast<size_t>(item.width)) {
-            const size_t pad = static_cast<size_t>(item.width) - printed;
-            if (item.leftAlign) {
-                out.append(pad, ' ');
-            } else {
-                out.insert(start, pad, ' ');
-            }
-        }
-        i = item.end;
-    }
+    static_cast<void>(AppendItems(out, pattern, args, false));
+}
+
+bool Formatter::TryAppendFormat(std::string& out, std::string_view pattern, std::span<const FormatArg> args) {
+    return AppendItems(out, pattern, args, true);
 }
 
 std::string Formatter::Format(std::string_view pattern, std::span<const FormatArg> args) {

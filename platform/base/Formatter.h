@@ -93,6 +93,11 @@ public:
         AppendFormat(out, pattern, std::span<const FormatArg>(list));
     }
 
+    // As AppendFormat, but a bad format item (a format the value cannot take, an index past the arguments,
+    // a stray brace) appends nothing, logs nothing and gives false, so a caller can try another argument.
+    [[nodiscard]] static bool TryAppendFormat(std::string& out, std::string_view pattern,
+                                              std::span<const FormatArg> args);
+
     // The default text, as ToString() prints it: float G7, double G15, "True"/"False", null "".
     static std::string ToText(const FormatArg& value);
     static void AppendText(std::string& out, const FormatArg& value);

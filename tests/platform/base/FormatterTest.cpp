@@ -253,6 +253,31 @@ TEST_F(FormatterTest, BadItemsStayLiteralAndWarnOnce) {
     }
 }
 
+TEST_F(FormatterTest, TryAppendFormatRefusesBadItemsQuietlyAndKeepsTheText) {
+    struct TryCase {
+        std::string pattern;
+        std::vector<FormatArg> args;
+        bool ok;
+        std::string out;
+    };
+    const std::vector<TryCase> cases = {
+        {"Gold {0:#,##0}", {1234.5}, true, "old:Gold 1,235"},
+        {"{0,4:D2}!", {7}, true, "old:  07!"},
+        {"Gold {0:D2}", {1.5}, false, "old:"},
+        {"{0} and {1}", {5}, false, "old:"},
+        {"{0}}", {5}, false, "old:"},
+        {"x {0", {5}, false, "old:"},
+    };
+    for (const TryCase& c : cases) {
+        SCOPED_TRACE("pattern \"" + c.pattern + "\"");
+        Log::ClearLines();
+        std::string out = "old:";
+        EXPECT_EQ(Formatter::TryAppendFormat(out, c.pattern, std::span<const FormatArg>(c.args)), c.ok);
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(WarningCount(), 0u);
+    }
+}
+
 TEST_F(FormatterTest, FormatsOfTextAndBoolAreIgnored) {
     ExpectCases({
         {"{0:D2}", {"abc"}, "abc"},
