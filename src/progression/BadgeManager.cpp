@@ -6,7 +6,9 @@
 #include "platform/core/World.h"
 #include "progression/AchievementManager.h"
 #include "progression/EnchantManager.h"
+#include "progression/FarmManager.h"
 #include "progression/TownManager.h"
+#include "progression/VipManager.h"
 #include "progression/tables/UpgradeTable.h"
 
 namespace Tollbrook {
@@ -36,18 +38,12 @@ bool IsOffered(const UpgradeData& row) {
 
 }  // namespace
 
-BadgeManager::Hooks& BadgeManager::hooks() {
-    static Hooks s_hooks;
-    return s_hooks;
-}
-
 BadgeManager::BadgeManager() {
     Method("RefreshVipBadge", &BadgeManager::RefreshVipBadge);
 }
 
 void BadgeManager::ResetForTest() {
     UI_Singleton<BadgeManager>::ResetForTest();
-    hooks() = Hooks{};
 }
 
 void BadgeManager::SetBadge(const platform::Ref<platform::SceneObject>& badge, bool visible) {
@@ -69,12 +65,12 @@ void BadgeManager::RefreshMenu() {
 
 void BadgeManager::RefreshVipBadge() {
     if (!m_vipObject) return;
-    SetBadge(m_vipObject, hooks().validVipEnchatExp && hooks().validVipEnchatExp());
+    SetBadge(m_vipObject, VipManager::Instance()->ValidVipEnchatExp());
 }
 
 void BadgeManager::RefreshFarm() {
     if (!m_farmObject) return;
-    SetBadge(m_farmObject, hooks().isCompleteField && hooks().isCompleteField());
+    SetBadge(m_farmObject, FarmManager::Instance()->IsCompleteField());
 }
 
 void BadgeManager::RefreshUpgrade() {
@@ -84,7 +80,8 @@ void BadgeManager::RefreshUpgrade() {
 
 void BadgeManager::RefreshVipGacha() {
     if (!m_vipGachaObject) return;
-    SetBadge(m_vipGachaObject, hooks().validFreeGacha && hooks().validFreeGacha());
+    VipManager* vips = VipManager::Instance();
+    SetBadge(m_vipGachaObject, vips->ValidFreeNormalGacha() || vips->ValidFreeRareGacha());
 }
 
 bool BadgeManager::IsUpgradeAffordable() {

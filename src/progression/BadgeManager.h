@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "foundation/UI_Singleton.h"
@@ -15,19 +14,6 @@ namespace Tollbrook {
 class BadgeManager : public UI_Singleton<BadgeManager> {
 public:
     static constexpr std::string_view kTypeName = "BadgeManager";
-
-    // Conditions owned by the VIP guests and the farm fields, which are not in the library yet; false
-    // until installed.
-    struct Hooks {
-        // Some VIP guest can level up (VipManager.ValidVipEnchatExp).
-        std::function<bool()> validVipEnchatExp = [] { return false; };
-        // Some farm field has finished growing (FarmManager.IsCompleteField).
-        std::function<bool()> isCompleteField = [] { return false; };
-        // A free normal or rare invitation is available (VipManager.ValidFreeNormalGacha /
-        // ValidFreeRareGacha).
-        std::function<bool()> validFreeGacha = [] { return false; };
-    };
-    static Hooks& hooks();
 
     BadgeManager();
 
@@ -52,7 +38,7 @@ public:
     // (none is made for it).
     static void RefreshUpgradeIfPresent();
 
-    // Tests only: forgets the registration, the quitting flag and the hooks.
+    // Tests only: forgets the registration and the quitting flag.
     static void ResetForTest();
 
 private:

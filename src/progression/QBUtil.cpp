@@ -6,6 +6,8 @@
 #include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
+#include "progression/DecorationManager.h"
+#include "progression/MaterialManager.h"
 #include "progression/VipManager.h"
 #include "progression/Wealth.h"
 #include "progression/tables/DecorationTable.h"
@@ -51,11 +53,6 @@ std::optional<std::vector<std::vector<WealthType>>> QBUtil::ParseWealthTypeList2
 
 namespace Tollbrook {
 
-QBUtil::Hooks& QBUtil::hooks() {
-    static Hooks s_hooks;
-    return s_hooks;
-}
-
 QBUtil::RewardList QBUtil::OnRewardPool(int32_t rewardPoolID, float rewardRate) {
     return OnRewardPool(RewardPoolTable::GetData(rewardPoolID), rewardRate);
 }
@@ -100,7 +97,7 @@ std::shared_ptr<RewardResult> QBUtil::OnRewardPool(RewardType type, int32_t id, 
             Wealth::Instance()->AddDiamond(value);
             break;
         case RewardType::Material:
-            if (hooks().addMaterial) hooks().addMaterial(id, value);
+            MaterialManager::Instance()->Add(id, value);
             break;
         case RewardType::Gem:
             Wealth::Instance()->AddStarGem(value);
@@ -110,7 +107,8 @@ std::shared_ptr<RewardResult> QBUtil::OnRewardPool(RewardType type, int32_t id, 
             for (int32_t copy = 0; copy < value; ++copy) VipManager::Instance()->AddVip({id});
             break;
         case RewardType::Decoration:
-            if (hooks().addDecoration) hooks().addDecoration(id, value);
+            // A decoration the player has no container of is reported but not granted.
+            DecorationManager::Instance()->Add(DecorationManager::Instance()->Get(id).get(), value);
             break;
         case RewardType::None:
             break;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,15 +37,6 @@ public:
     using RewardList = std::vector<std::shared_ptr<RewardResult>>;
 
     QBUtil() = delete;
-
-    // TODO(stock): the material and decoration stock managers are not in the library yet. Until they
-    // are, granting reaches them through these (MaterialManager.Add(id, value) and
-    // DecorationManager.Add(DecorationManager.Get(id), value)); neutral by default.
-    struct Hooks {
-        std::function<void(int32_t id, int32_t value)> addMaterial = [](int32_t, int32_t) {};
-        std::function<void(int32_t id, int32_t value)> addDecoration = [](int32_t, int32_t) {};
-    };
-    static Hooks& hooks();
 
     // Grants the pool of that id at the rate; an empty list when the table has no such row.
     static RewardList OnRewardPool(int32_t rewardPoolID, float rewardRate);

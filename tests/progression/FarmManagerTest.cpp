@@ -9,12 +9,13 @@
 #include "TownFixture.h"
 #include "foundation/JSONText.h"
 #include "platform/base/FixedClock.h"
+#include "progression/MaterialManager.h"
 #include "progression/QBUser.h"
-#include "progression/QBUtil.h"
 #include "progression/RecordManager.h"
 #include "progression/Wealth.h"
 #include "progression/tables/CropTable.h"
 #include "progression/tables/FieldTable.h"
+#include "progression/tables/MaterialTable.h"
 #include "progression/tables/RewardPoolTable.h"
 
 using namespace Tollbrook;
@@ -38,6 +39,8 @@ constexpr std::string_view kCrops =
     "10\tApple\t4\t500\tfarm_apple_done\tfarm_apple\t3600\tGold\t100\tseed_apple\tapple\t1\n"
     "11\tGrape\t6\t501\tfarm_grape_done\tfarm_grape\t60\tDiamond\t5\tseed_grape\tgrape\t0\n"
     "12\tWeed\t9\t999\tfarm_weed_done\tfarm_weed\t60\tgold\t0\tseed_weed\tweed\t0\n";
+// The fruits the crops grow.
+constexpr std::string_view kMaterials = "ID\tName_ENG\n4\tApple\n6\tGrape\n9\tWeed\n";
 
 class FarmFixture : public TownFixture {
 public:
@@ -45,9 +48,8 @@ public:
         Load<FieldTable>(kFields);
         Load<CropTable>(kCrops);
         Load<RewardPoolTable>(kRewardPools);
-        QBUtil::hooks().addMaterial = [this](int32_t id, int32_t value) {
-            materials.emplace_back(id, value);
-        };
+        Load<MaterialTable>(kMaterials);
+        MaterialManager::Instance()->LoadDatas();
         QBUser::hooks().showShopInducePopup = [this](WealthType type) { prompts.push_back(type); };
         TownManager::Instance()->LoadDatas();
     }
@@ -74,7 +76,13 @@ public:
         return field;
     }
 
-    std::vector<std::pair<int32_t, int32_t>> materials;
+    // The storehouse's counts that are above 0, in its order.
+    static std::vector<std::pair<int32_t, int32_t>> Stock() {
+        std::vector<std::pair<int32_t, int32_t>> held;
+        for (const auto& [id, count] : MaterialManager::Instance()->Dict())
+            if (count != 0) held.emplace_back(id, count);
+        return held;
+    }
     std::vector<WealthType> prompts;
 };
 
@@ -238,7 +246,7 @@ TEST(Field, RemovingEmptiesTheFieldKeepsTheCropAndPaysNothing) {
 
     f.SetTime(15, 0);
     EXPECT_EQ(field->OnReward(1), 0);
-    EXPECT_TRUE(f.materials.empty());
+    EXPECT_TRUE(f.Stock().empty());
     EXPECT_EQ(RecordManager::Instance()->GetGlobal(GlobalRecordType::GainFarmMaterial, 4), nullptr);
 
     // Planting again replaces the reference.
@@ -257,18 +265,18 @@ TEST(Field, AFixedHarvestGrowsWithBusinessDaysAndPaysOnce) {
     f.SetTime(12, 30);
     EXPECT_EQ(field->OnReward(1), 0);
     EXPECT_EQ(field->FieldStatus(), FieldStatus::Production);
-    EXPECT_TRUE(f.materials.empty());
+    EXPECT_TRUE(f.Stock().empty());
 
     f.SetTime(13, 1);
     EXPECT_EQ(field->OnReward(2), 30);
     EXPECT_EQ(field->FieldStatus(), FieldStatus::EmptyField);
     EXPECT_EQ(field->CropData()->id(), 10);
-    EXPECT_EQ(f.materials, (std::vector<std::pair<int32_t, int32_t>>{{4, 30}}));
+    EXPECT_EQ(f.Stock(), (std::vector<std::pair<int32_t, int32_t>>{{4, 30}}));
     EXPECT_EQ(Wealth::Instance()->Gold(), 0);
     EXPECT_NE(f.FarmEntry().find("{\"FieldStatus\":\"EmptyField\",\"Index\":0"), std::string::npos);
 
     EXPECT_EQ(field->OnReward(1), 0);
-    EXPECT_EQ(f.materials.size(), 1u);
+    EXPECT_EQ(f.Stock(), (std::vector<std::pair<int32_t, int32_t>>{{4, 30}}));
     auto record = RecordManager::Instance()->GetGlobal(GlobalRecordType::GainFarmMaterial, 4);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->Value(), 30);
@@ -281,7 +289,7 @@ TEST(Field, ARandomHarvestIsGrantedWholeAtTheRateAndARipeMarkedFieldPaysOnce) {
     field->CompleteCropPlant();
     // The spreads are empty, so each entry is its minimum times the rate: material 10, gold 14.
     EXPECT_EQ(field->OnReward(2), 24);
-    EXPECT_EQ(f.materials, (std::vector<std::pair<int32_t, int32_t>>{{6, 10}}));
+    EXPECT_EQ(f.Stock(), (std::vector<std::pair<int32_t, int32_t>>{{6, 10}}));
     EXPECT_EQ(Wealth::Instance()->Gold(), 14);
     EXPECT_EQ(field->FieldStatus(), FieldStatus::EmptyField);
     EXPECT_EQ(field->OnReward(2), 0);
@@ -296,7 +304,7 @@ TEST(Field, ACropWithoutItsPoolHarvestsNothingButEmptiesTheField) {
     f.SetTime(12, 2);
     EXPECT_EQ(field->OnReward(1), 0);
     EXPECT_EQ(field->FieldStatus(), FieldStatus::EmptyField);
-    EXPECT_TRUE(f.materials.empty());
+    EXPECT_TRUE(f.Stock().empty());
 }
 
 TEST(FarmManager, SavingAndLoadingKeepsEveryFieldExactly) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "VipFixture.h"
+#include "foundation/Config.h"
 #include "foundation/Util.h"
 #include "platform/base/Formatter.h"
 #include "tables/TableFixture.h"
@@ -68,12 +69,21 @@ constexpr std::string_view kPools =
     "3\tNone\tGold\t0\t0\t100\n"
     "4\tNormal\tGold/Gem/Diamond/Vip/Decoration/Material/None\t0/0/0/2/9/4/5\t0\t100/5/7/3/2/6/1\n";
 
+// Decoration 9 is a topping without a capacity upgrade, so its container starts with 10 units.
+constexpr std::string_view kDecorations =
+    "ID\tName_ENG\tDecoType\tPositionType\tBowlInnerImageType\n"
+    "9\tSprinkles\tTopping\tCenter\tNone\n";
+
 struct RewardFixture : VipFixture {
     RewardFixture() {
         Vips("2\t1\t1\tFFFFFF\tvip_2\t0\t0.1\t0\t0\t0\t0\t0\t1\t0\n");
         manager().LoadDatas();
         Pools(kPools);
+        Load<DecorationTable>("", kDecorations);
+        decorations().LoadDatas();
     }
+    static MaterialManager& materials() { return *MaterialManager::Instance(); }
+    static DecorationManager& decorations() { return *DecorationManager::Instance(); }
 };
 
 }  // namespace
@@ -124,11 +134,14 @@ TEST(QBUtilReward, EachEntryGoesWhereItsKindBelongsInEntryOrder) {
     auto gold = f.wallet().ChangeGold.Add([&] { calls.push_back("gold"); });
     auto gem = f.wallet().ChangeStarGem.Add([&] { calls.push_back("gem"); });
     auto dia = f.wallet().ChangeDiamond.Add([&] { calls.push_back("diamond"); });
-    QBUtil::hooks().addMaterial = [&](int32_t id, int32_t value) {
-        calls.push_back(platform::Formatter::Format("material {0} x{1}", id, value));
-    };
-    QBUtil::hooks().addDecoration = [&](int32_t id, int32_t value) {
-        calls.push_back(platform::Formatter::Format("decoration {0} x{1}", id, value));
+    auto material = f.materials().OnChangeMaterial.Add([&](int32_t id, int32_t count) {
+        calls.push_back(platform::Formatter::Format("material {0} now {1}", id, count));
+    });
+    const std::shared_ptr<Decoration> sprinkles = f.decorations().Get(9);
+    ASSERT_NE(sprinkles, nullptr);
+    ASSERT_EQ(sprinkles->Value(), 10);
+    sprinkles->OnChangeValue = [&](int32_t value) {
+        calls.push_back(platform::Formatter::Format("decoration 9 now {0}", value));
     };
 
     const QBUtil::RewardList results = QBUtil::OnRewardPool(4, 1.0f);
@@ -139,8 +152,8 @@ TEST(QBUtilReward, EachEntryGoesWhereItsKindBelongsInEntryOrder) {
     // The None entry grants nothing but is still reported.
     EXPECT_EQ(granted, (std::vector<std::string>{"Gold 0 100", "Gem 0 5", "Diamond 0 7", "Vip 2 3",
                                                  "Decoration 9 2", "Material 4 6", "None 5 1"}));
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"gold", "gem", "diamond", "decoration 9 x2", "material 4 x6"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"gold", "gem", "diamond", "decoration 9 now 12",
+                                               "material 4 now 6"}));
     EXPECT_EQ(f.wallet().Gold(), 100);
     EXPECT_EQ(f.wallet().StarGem(), 5);
     EXPECT_EQ(f.wallet().Diamond(), 7);
@@ -152,6 +165,25 @@ TEST(QBUtilReward, EachEntryGoesWhereItsKindBelongsInEntryOrder) {
     f.wallet().ChangeGold.Remove(gold);
     f.wallet().ChangeStarGem.Remove(gem);
     f.wallet().ChangeDiamond.Remove(dia);
+    f.materials().OnChangeMaterial.Remove(material);
+    // Both stocks are held and written.
+    EXPECT_EQ(f.materials().GetValue(4), 6);
+    EXPECT_EQ(sprinkles->Value(), 12);
+    EXPECT_EQ(f.Entry(Config::SAVE_MATERIAL_MANAGER_KEY), R"([{"ID":4,"Value":6}])");
+    EXPECT_EQ(f.Entry(Config::SAVE_DECORATION_MANAGER_KEY), R"([{"DecorationID":9,"Value":12,"Enchant":0}])");
+}
+
+TEST(QBUtilReward, ADecorationWithoutAContainerIsReportedButNotGranted) {
+    RewardFixture f;
+    const std::string before = f.Entry(Config::SAVE_DECORATION_MANAGER_KEY);
+    const std::shared_ptr<RewardResult> result = QBUtil::OnRewardPool(RewardType::Decoration, 8, 2);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->RewardType(), RewardType::Decoration);
+    EXPECT_EQ(result->ID(), 8);
+    EXPECT_EQ(result->Value(), 2);
+    EXPECT_EQ(f.decorations().Get(8), nullptr);
+    EXPECT_EQ(f.decorations().Get(9)->Value(), 10);
+    EXPECT_EQ(f.Entry(Config::SAVE_DECORATION_MANAGER_KEY), before);
 }
 
 TEST(QBUtilReward, PoolWithAListShorterThanItsKindsIsATableError) {

@@ -10,25 +10,27 @@
 #include <string_view>
 
 #include "platform/base/DateTime.h"
-#include "platform/base/Formatter.h"
 #include "platform/base/FixedClock.h"
+#include "platform/base/Formatter.h"
 #include "platform/base/Log.h"
 #include "platform/base/ScriptedRandom.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/MemorySettingsStore.h"
 #include "platform/testing/TestApplication.h"
 #include "progression/AchievementManager.h"
+#include "progression/DecorationManager.h"
+#include "progression/MaterialManager.h"
 #include "progression/QBUser.h"
-#include "progression/QBUtil.h"
 #include "progression/VipManager.h"
 #include "progression/Wealth.h"
+#include "progression/tables/DecorationTable.h"
 #include "progression/tables/EnchantStandardTable.h"
 #include "progression/tables/RewardPoolTable.h"
 #include "progression/tables/VipGachaTable.h"
 #include "progression/tables/VipTable.h"
 
 // A test application with scripted draws over a temporary content folder holding the VIP, gacha, level
-// and reward pool tables the test writes; fresh wallet, VIP manager and hooks.
+// and reward pool tables the test writes; fresh wallet, VIP manager, stock and hooks.
 class VipFixture {
 public:
     static constexpr std::string_view kVipHeader =
@@ -102,7 +104,9 @@ private:
         Wealth::ResetForTest();
         AchievementManager::ResetForTest();
         QBUser::hooks() = QBUser::Hooks{};
-        QBUtil::hooks() = QBUtil::Hooks{};
+        MaterialManager::ResetForTest();
+        DecorationManager::ResetForTest();
+        DecorationTable::Clear();
     }
 
     std::filesystem::path m_root;
