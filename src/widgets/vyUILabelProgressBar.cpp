@@ -8,11 +8,11 @@
 namespace Tollbrook {
 
 void vyUILabelProgressBar::ShowUI(float current, int max) {
-    const float rate = current / static_cast<float>(max);
+    // A zero max has no share: 0 %, never an infinite or NaN rate turned into an integer.
+    float rate = max == 0 ? 0.0f : current / static_cast<float>(max);
+    if (!std::isfinite(rate)) rate = 0;
     if (m_valueLabel) {
-        float percent = platform::Numbers::Min(100.0f, rate * 100.0f);
-        // A zero max gives no share; the label then reads what the bar shows instead of a wrapped number.
-        if (std::isnan(percent) || std::isinf(percent)) percent = 0;
+        const float percent = platform::Numbers::Min(100.0f, rate * 100.0f);
         m_valueLabel->text(platform::Formatter::Format("{0}%", platform::Numbers::TruncateToInt32(percent)));
     }
     if (m_progressBar) m_progressBar->value(rate);

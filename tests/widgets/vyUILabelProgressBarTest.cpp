@@ -14,7 +14,7 @@ namespace {
 
 using testing::GaugeScene;
 
-TEST(vyUILabelProgressBar, ShowsWholePercentCappedAtAHundred) {
+TEST(vyUILabelProgressBar, ShowsWholePercentCappedAtAHundredAndNoShareOfAZeroMax) {
     struct Case {
         float current;
         int max;
@@ -23,7 +23,7 @@ TEST(vyUILabelProgressBar, ShowsWholePercentCappedAtAHundred) {
     };
     const std::vector<Case> cases = {
         {250, 100, "100%", 1}, {33.9f, 100, "33%", 0.339f}, {0, 100, "0%", 0}, {1, 3, "33%", 1.0f / 3},
-        {-20, 100, "-20%", 0}, {5, 0, "100%", 1},           {0, 0, "0%", 0},
+        {-20, 100, "-20%", 0}, {5, 0, "0%", 0},             {0, 0, "0%", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.current << "/" << c.max);
