@@ -62,7 +62,7 @@ void BM_StartUp(benchmark::State& state) {
     state.SetComplexityN(times);
     if (times != 1) fs::remove_all(root);
 }
-BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace
 
