@@ -12,6 +12,7 @@
 #include "platform/base/Parse.h"
 #include "platform/core/Application.h"
 #include "platform/storage/SettingsStore.h"
+#include "progression/SavedJsonObject.h"
 
 namespace Tollbrook {
 namespace {
@@ -49,17 +50,7 @@ void DestoryTimeStorageManager::LoadDatas() {
     m_dict.clear();
     const std::string text = Settings().GetString(Config::SAVE_DESTORY_TIME_STORAGE_KEY, "");
     if (text.empty()) return;
-    // A key written twice keeps its first value, like two spellings of one id.
-    std::vector<std::string> keys;
-    const auto firstKeyOnly = [&keys](int depth, nlohmann::ordered_json::parse_event_t event,
-                                      nlohmann::ordered_json& parsed) {
-        if (depth != 1 || event != nlohmann::ordered_json::parse_event_t::key) return true;
-        const std::string& key = parsed.get_ref<const std::string&>();
-        if (std::find(keys.begin(), keys.end(), key) != keys.end()) return false;
-        keys.push_back(key);
-        return true;
-    };
-    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, firstKeyOnly, false);
+    const nlohmann::ordered_json json = ParseSavedObjectFirstKeys(text);
     if (json.is_discarded() || !json.is_object()) {
         Log::e(platform::Formatter::Format(
             "DestoryTimeStorageManager: entry {0} is not a JSON object; no cooldowns",

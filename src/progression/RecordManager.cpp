@@ -13,6 +13,7 @@
 #include "platform/base/Parse.h"
 #include "platform/core/Application.h"
 #include "platform/storage/SettingsStore.h"
+#include "progression/SavedJsonObject.h"
 
 namespace Tollbrook {
 namespace {
@@ -123,17 +124,7 @@ void RecordManager::LoadStageRecordDatas() {
     m_stageRecordDict.clear();
     const std::string text = Settings().GetString(Config::SAVE_RECORD_KEY);
     if (text.empty()) return;
-    // A key repeated in the text keeps its first value, like a kind repeated in another letter case.
-    std::vector<std::string> keys;
-    const auto firstKeyOnly = [&keys](int depth, nlohmann::ordered_json::parse_event_t event,
-                                      nlohmann::ordered_json& parsed) {
-        if (depth != 1 || event != nlohmann::ordered_json::parse_event_t::key) return true;
-        const std::string& key = parsed.get_ref<const std::string&>();
-        if (std::find(keys.begin(), keys.end(), key) != keys.end()) return false;
-        keys.push_back(key);
-        return true;
-    };
-    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, firstKeyOnly, false);
+    const nlohmann::ordered_json json = ParseSavedObjectFirstKeys(text);
     if (json.is_discarded() || !json.is_object()) {
         Log::e(platform::Formatter::Format("RecordManager: entry {0} is not a JSON object; no stage records",
                                            Config::SAVE_RECORD_KEY));
