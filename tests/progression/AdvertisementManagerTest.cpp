@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ struct PathCase {
     const char* name;
     VideoOutcome outcome;
     bool answer;
+    // Names the case in test listings instead of its bytes.
+    friend void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // Each path in a fresh application: an advance load after one answer would serve the next request.
