@@ -46,6 +46,7 @@
 #include "services/ConfigTable.h"
 #include "services/LangPack.h"
 #include "services/PopupUI.h"
+#include "services/UIManager.h"
 
 namespace Tollbrook {
 namespace {
@@ -106,6 +107,19 @@ void QBUser::LoadDatas() {
     ShopStorageManager::Instance()->LoadDatas();
     FarmManager::Instance()->LoadDatas();
     DestoryTimeStorageManager::Instance()->LoadDatas();
+}
+
+// The back key's screen kinds mirror Scene member by member.
+static_assert(static_cast<int>(BackKeyScreen::Title) == static_cast<int>(Scene::Title));
+static_assert(static_cast<int>(BackKeyScreen::Lobby) == static_cast<int>(Scene::Lobby));
+static_assert(static_cast<int>(BackKeyScreen::Game) == static_cast<int>(Scene::Game));
+static_assert(static_cast<int>(BackKeyScreen::Farm) == static_cast<int>(Scene::Farm));
+static_assert(static_cast<int>(BackKeyScreen::None) == static_cast<int>(Scene::None));
+
+void QBUser::InstallBackKeyHooks() {
+    BackKeyHooks& hooks = UIManager::backKeyHooks();
+    hooks.currentScene = [] { return static_cast<BackKeyScreen>(Scene); };
+    hooks.setScene = [](BackKeyScreen kind) { Scene = static_cast<Tollbrook::Scene>(kind); };
 }
 
 QBUser::Hooks& QBUser::hooks() {

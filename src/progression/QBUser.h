@@ -72,6 +72,9 @@ public:
     static void LoadDatas();
     static bool isLoadedStaticDatas() { return s_isLoadedStaticDatas; }
 
+    // Lets the back key read and write Scene (the UI root sits below this layer); called once at start.
+    static void InstallBackKeyHooks();
+
     // Tests only: empties the content tables and clears the loaded flag.
     static void UnloadStaticDatasForTest();
 
