@@ -15,6 +15,7 @@
 #include "progression/tables/MaterialTable.h"
 #include "progression/tables/SideDishTable.h"
 #include "shift/OrderPick.h"
+#include "shift/SideDishUI.h"
 
 namespace Tollbrook {
 
@@ -197,6 +198,11 @@ bool Recipe::isDecoration(DecoType type) const {
     for (const Tollbrook::DecorationData* deco : Decorations)
         if (deco && deco->DecoType() == type) return true;
     return false;
+}
+
+bool Recipe::isAnswerSideDish(const SideDishUI* sideDish) const {
+    if (!sideDish) return false;
+    return EqualsSideDish(sideDish->GetSideDishData()) && EqualsDecos(&sideDish->Decorations());
 }
 
 int32_t Recipe::GetPrice() const {

@@ -17,6 +17,8 @@
 
 namespace Tollbrook {
 
+class SideDishUI;
+
 // One ordered item: a drink (a cup, its layers in pouring order and decorations) or a side dish with
 // its decorations. Prices, patience and the comparison with what the player serves all start here.
 // Rows are the tables' own; an item never outlives the loaded tables.
@@ -54,6 +56,8 @@ public:
     // (a repeated ordered id may match the same served one).
     [[nodiscard]] bool EqualsDecos(const std::vector<const Tollbrook::DecorationData*>* decos) const;
     bool isDecoration(DecoType type) const;
+    // The served dish is this item's side dish with equal decorations.
+    [[nodiscard]] bool isAnswerSideDish(const SideDishUI* sideDish) const;
     // Sale price from the upgrade levels; one below the sum of its parts.
     int32_t GetPrice() const;
     // Difficulty points of the drinks or the side dish plus the decorations.

@@ -9,7 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/AssetBundleType.h"
+#include "foundation/ResourcesManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/base/ScriptedRandom.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/resources/Resources.h"
 #include "platform/testing/TestApplication.h"
 #include "progression/EnchantManager.h"
@@ -25,6 +31,8 @@
 #include "progression/tables/SideDishTable.h"
 #include "progression/tables/StageTable.h"
 #include "progression/tables/TownTable.h"
+#include "services/SoundManager.h"
+#include "services/SoundObject.h"
 
 // A small kitchen for order tests, in a temporary content folder with a scripted random source:
 // fruits 1 (mix time 2 s, sale 4.2), 2 (sale 3) and 3 (sale 1, the ice cream's base); drinks 1 (fruit 1),
@@ -64,7 +72,8 @@ public:
         "11\tVanilla cone\tIcecream\t3\t0.5\t4\t2\t201\t202\ticecream_vanilla\n"
         "12\tChoco cookie\tCookie\t0\t0.8\t0\t1\t0\t0\tcookie_choco\n";
     static constexpr std::string_view kDecorations =
-        "ID\tName_ENG\tDecoType\tPositionType\tBowlInnerImageType\tOrderTime\tLevel\tEnchantIdPriceSale\tFileName\t"
+        "ID\tName_"
+        "ENG\tDecoType\tPositionType\tBowlInnerImageType\tOrderTime\tLevel\tEnchantIdPriceSale\tFileName\t"
         "ObjectIndex\n"
         "1\tIce\tElemental\tCenter\tNone\t1.5\t1\t0\tice\t0\n"
         "2\tHeat\tElemental\tCenter\tNone\t1.5\t1\t0\thot\t1\n"
@@ -83,7 +92,11 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "kettlewood-orders-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary content folder");
         m_root = pattern;
+        Write("Sound/clips.json", kSoundClips);
         m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{m_root, 7, scripted});
+        // The asset cache lives for the process; every test starts from an empty one.
+        Tollbrook::ResourcesManager::CleanCached(Tollbrook::AssetBundleType::None);
+        RegisterSoundTemplates();
         Tollbrook::QBUser::ResetRunStateForTest();
         Tollbrook::EnchantManager::ResetForTest();
         Tollbrook::StageRecordManager::ResetForTest();
@@ -106,6 +119,13 @@ public:
     OrderTestContent& operator=(const OrderTestContent&) = delete;
 
     platform::TestApplication& t() { return *m_app; }
+    // Plays recorded so far of the clip at `path` ("effect/straw").
+    int Plays(std::string_view path) {
+        int n = 0;
+        for (const platform::AudioPlay& p : m_app->app().System<platform::AudioSystem>().plays())
+            if (p.clip == path) ++n;
+        return n;
+    }
     platform::ScriptedRandom& random() { return m_app->random(); }
 
     // Writes the text and loads it into the emptied table.
@@ -140,6 +160,34 @@ public:
     }
 
 private:
+    static constexpr std::string_view kSoundClips =
+        R"({"effect/straw": 0.3, "effect/topping": 0.3, "effect/ice": 0.3, "effect/hot": 0.3})";
+
+    void Write(std::string_view path, std::string_view text) const {
+        const std::filesystem::path file = m_root / std::string(path);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+
+    // The sound service and its voices, as the layouts build them.
+    void RegisterSoundTemplates() {
+        platform::World& world = m_app->app().world();
+        world.RegisterTemplate(
+            std::string(Tollbrook::SoundManager::kTemplatePath), [](platform::SceneObject& root) {
+                auto* music = root.AddComponent<platform::AudioSource>();
+                auto* pool = platform::SceneObject::Create("SoundSourcePool", root.transform());
+                auto* sound = root.AddComponent<Tollbrook::SoundManager>();
+                sound->bgmSource = music;
+                sound->soundSourcePool = pool;
+            });
+        world.RegisterTemplate(std::string(Tollbrook::SoundManager::kSoundObjectTemplatePath),
+                               [](platform::SceneObject& root) {
+                                   auto* source = root.AddComponent<platform::AudioSource>();
+                                   root.AddComponent<Tollbrook::SoundObject>()->audioSource = source;
+                               });
+    }
+
     std::filesystem::path m_root;
     std::unique_ptr<platform::TestApplication> m_app;
 };

@@ -1,0 +1,45 @@
+#include "shift/TutorialManager.h"
+
+#include "foundation/Config.h"
+#include "platform/base/TextUtil.h"
+#include "platform/core/Application.h"
+#include "platform/storage/SettingsStore.h"
+#include "progression/AnalyticsManager.h"
+#include "progression/ShiftHooks.h"
+#include "progression/tables/TutorialTable.h"
+#include "services/UIManager.h"
+
+namespace Tollbrook {
+
+void TutorialManager::SetTutorial(const TutorialData* data) {
+    m_currentTutorialData = data;
+    TutorialStatus = data ? Tollbrook::TutorialStatus::Play : Tollbrook::TutorialStatus::None;
+}
+
+void TutorialManager::NextTutorial() {
+    if (!m_currentTutorialData) return;
+    m_preTutorialData = m_currentTutorialData;
+    m_currentTutorialData = TutorialTable::GetData(m_preTutorialData->NextTutorialID());
+    if (!m_currentTutorialData) TutorialStatus = Tollbrook::TutorialStatus::Complete;
+}
+
+void TutorialManager::LoadDatas() {
+    LastTutorialID = platform::Application::current().settings().GetInt(Config::SAVE_TUTORIAL_MANAGER_KEY, 0);
+}
+
+void TutorialManager::SaveDatas() {
+    if (!m_preTutorialData) return;
+    LastTutorialID = m_preTutorialData->id();
+    platform::Application::current().settings().SetInt(Config::SAVE_TUTORIAL_MANAGER_KEY, LastTutorialID);
+    const std::string& text = m_preTutorialData->AnalyticsText();
+    if (platform::TextUtil::CodePointCount(text) > 1) AnalyticsManager::Instance()->SendTutorial(text);
+}
+
+void TutorialManager::InstallHooks() {
+    ShiftHooks::TutorialManagerHooks& hooks = ShiftHooks::hooks().TutorialManager;
+    hooks.LoadDatas = [] { Instance()->LoadDatas(); };
+    hooks.CurrentTutorialData = [] { return Instance()->CurrentTutorialData(); };
+    UIManager::backKeyHooks().isTutorialShowing = [] { return Instance()->CurrentTutorialData() != nullptr; };
+}
+
+}  // namespace Tollbrook

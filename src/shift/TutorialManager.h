@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "foundation/EnumNames.h"
+#include "foundation/VY_Singleton.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "progression/tables/TutorialData.h"
+
+namespace Tollbrook {
+
+enum class TutorialStatus { Play = 0, Complete = 1, None = 2 };
+
+template <>
+struct EnumNames<TutorialStatus> {
+    static constexpr std::pair<TutorialStatus, std::string_view> members[] = {
+        {TutorialStatus::Play, "Play"},
+        {TutorialStatus::Complete, "Complete"},
+        {TutorialStatus::None, "None"},
+    };
+};
+
+// The shift tutorial's step driver: the step being shown, the one before it, and the last step the
+// player finished, kept in "SAVE_TUTORIAL_MANAGER_KEY". Steps come from "Tutorials", chained by
+// NextTutorialID.
+class TutorialManager : public VY_Singleton<TutorialManager> {
+    friend class VY_Singleton<TutorialManager>;
+
+public:
+    // Id of the last step of the last tutorial finished.
+    int32_t LastTutorialID = 0;
+    // Play while a tutorial runs in this shift, Complete after its last step, None without one.
+    Tollbrook::TutorialStatus TutorialStatus = Tollbrook::TutorialStatus::None;
+    // The object the guarded drops must target during the current step.
+    platform::Ref<platform::SceneObject> SelectObject;
+
+    // The step being shown; nullptr when none is.
+    const TutorialData* CurrentTutorialData() const { return m_currentTutorialData; }
+
+    // Arms a tutorial at that step (Play), or none (None).
+    void SetTutorial(const TutorialData* data);
+    // The current step becomes the previous one and its next step the current one; past the last step
+    // the tutorial is Complete.
+    void NextTutorial();
+    // LastTutorialID from the settings store, 0 when absent; writes nothing.
+    void LoadDatas();
+    // Stores the previous step as the last one finished and sends its analytics text when it has one;
+    // nothing before any step was passed.
+    void SaveDatas();
+
+    // Lets the player-state loader and the back key reach the driver; called once at start.
+    static void InstallHooks();
+
+private:
+    TutorialManager() = default;
+
+    const TutorialData* m_currentTutorialData = nullptr;
+    const TutorialData* m_preTutorialData = nullptr;
+};
+
+}  // namespace Tollbrook
