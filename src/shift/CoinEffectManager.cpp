@@ -1,0 +1,7 @@
+#include "shift/CoinEffectManager.h"
+
+namespace Tollbrook {
+
+void CoinEffectManager::CompleteAll() {}
+
+}  // namespace Tollbrook

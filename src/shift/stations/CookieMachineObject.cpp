@@ -1,0 +1,10 @@
+#include "shift/stations/CookieMachineObject.h"
+
+namespace Tollbrook {
+
+void CookieMachineObject::Init(const SideDishMachineData* data) {
+    m_data = data;
+    cacheSceneObject()->SetActive(true);
+}
+
+}  // namespace Tollbrook

@@ -1,0 +1,9 @@
+#include "shift/stations/SideDishGameManager.h"
+
+namespace Tollbrook {
+
+void SideDishGameManager::Init() {
+    cacheSceneObject()->SetActive(true);
+}
+
+}  // namespace Tollbrook
