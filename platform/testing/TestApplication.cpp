@@ -19,17 +19,8 @@
 #include "platform/storage/MemorySettingsStore.h"
 
 namespace platform {
-namespace {
 
-std::filesystem::path MakeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kettlewood-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
-
-}  // namespace
-
-TestApplication::TestApplication(TestOptions options) : m_dataFolder(MakeTempFolder()) {
+TestApplication::TestApplication(TestOptions options) {
     Log::echo(std::getenv("KW_TEST_LOG") != nullptr);
     Log::enabled(true);
     Log::ClearLines();
@@ -40,7 +31,7 @@ TestApplication::TestApplication(TestOptions options) : m_dataFolder(MakeTempFol
         if (env && std::filesystem::is_directory(env))
             content = env;
         else
-            content = m_dataFolder / "content";
+            content = dataFolder() / "content";
     }
     std::filesystem::create_directories(content);
 
@@ -50,7 +41,7 @@ TestApplication::TestApplication(TestOptions options) : m_dataFolder(MakeTempFol
     m_settings = settings.get();
     s.settings = std::move(settings);
     s.resources = std::make_unique<Resources>(content);
-    s.device = std::make_unique<Device>(m_dataFolder);
+    s.device = std::make_unique<Device>(dataFolder());
     auto http = std::make_unique<FakeHttpClient>(*s.mainLoop);
     m_http = http.get();
     s.http = std::move(http);
@@ -75,10 +66,9 @@ TestApplication::TestApplication(TestOptions options) : m_dataFolder(MakeTempFol
     m_app = std::make_unique<Application>(std::move(s));
 }
 
+// The application goes first: its services may still write into the data folder as they close.
 TestApplication::~TestApplication() {
     m_app.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(m_dataFolder, ec);
 }
 
 ScriptedRandom& TestApplication::random() {

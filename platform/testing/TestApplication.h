@@ -7,6 +7,7 @@
 
 #include "platform/base/Vector.h"
 #include "platform/core/Application.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 
@@ -48,7 +49,7 @@ public:
     LocalRewardedVideoService& video() { return *m_video; }
     // Only with `scriptedRandom`.
     ScriptedRandom& random();
-    const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+    const std::filesystem::path& dataFolder() const { return m_dataFolder.path(); }
 
     void Step(int frames = 1);
     // Runs whole frames until at least `seconds` of real time have passed.
@@ -70,7 +71,7 @@ public:
     void PressBack();
 
 private:
-    std::filesystem::path m_dataFolder;
+    TempFolder m_dataFolder{"kettlewood-test"};
     MemorySettingsStore* m_settings = nullptr;
     FakeHttpClient* m_http = nullptr;
     FixedClock* m_clock = nullptr;

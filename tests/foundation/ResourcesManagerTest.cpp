@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/anim/SkeletonData.h"
 #include "platform/audio/AudioClip.h"
@@ -14,6 +12,7 @@
 #include "platform/render/Material.h"
 #include "platform/resources/Device.h"
 #include "platform/resources/Resources.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UIAtlas.h"
 
@@ -21,30 +20,16 @@ using namespace Tollbrook;
 
 namespace {
 
-std::filesystem::path MakeContentFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kw-assets-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
-
 class ResourcesManagerTest : public ::testing::Test {
 protected:
-    ResourcesManagerTest() : m_content(MakeContentFolder()), t(platform::TestOptions{m_content}) {
+    ResourcesManagerTest() : t(platform::TestOptions{m_content.path()}) {
         platform::Log::echo(false);
         ResourcesManager::cachedAsset().clear();
     }
-    ~ResourcesManagerTest() override {
-        ResourcesManager::cachedAsset().clear();
-        std::error_code ec;
-        std::filesystem::remove_all(m_content, ec);
-    }
+    ~ResourcesManagerTest() override { ResourcesManager::cachedAsset().clear(); }
 
-    void Write(const std::string& relative, const std::string& text) {
-        const std::filesystem::path file = m_content / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    void Remove(const std::string& relative) { std::filesystem::remove(m_content / relative); }
+    void Write(const std::string& relative, const std::string& text) { m_content.Write(relative, text); }
+    void Remove(const std::string& relative) { std::filesystem::remove(m_content.path() / relative); }
 
     static size_t CachedCount(AssetBundleType type) {
         for (const auto& [category, map] : ResourcesManager::cachedAsset())
@@ -53,7 +38,7 @@ protected:
     }
     static bool AssetManagerExists() { return platform::World::current().Find("AssetManager") != nullptr; }
 
-    std::filesystem::path m_content;
+    platform::TempFolder m_content{"kw-assets"};
     platform::TestApplication t;
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,6 +14,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
@@ -27,42 +27,27 @@ namespace {
 using platform::SceneObject;
 using platform::Vector3;
 
-std::filesystem::path MakeContentFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kw-util-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    return pattern;
-}
-
 class Marker : public platform::Behaviour {};
 class Other : public platform::Behaviour {};
 
 // A content folder with one atlas, one texture listed in the sprite index, and a template.
 class UtilUITest : public ::testing::Test {
 protected:
-    UtilUITest() : m_content(Prepared()), t(platform::TestOptions{m_content}) {
+    UtilUITest() : t(platform::TestOptions{Prepared(m_content)}) {
         platform::Log::echo(false);
         ResourcesManager::cachedAsset().clear();
     }
-    ~UtilUITest() override {
-        ResourcesManager::cachedAsset().clear();
-        std::error_code ec;
-        std::filesystem::remove_all(m_content, ec);
-    }
+    ~UtilUITest() override { ResourcesManager::cachedAsset().clear(); }
 
-    static void Write(const std::filesystem::path& file, const std::string& text) {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-    static std::filesystem::path Prepared() {
-        const std::filesystem::path root = MakeContentFolder();
-        Write(root / "Atlas/common.json", R"({"sprites": {
+    static const std::filesystem::path& Prepared(const platform::TempFolder& content) {
+        content.Write("Atlas/common.json", R"({"sprites": {
             "icon_gold": {"width": 40, "height": 30, "paddingLeft": 2, "paddingRight": 3,
                           "paddingTop": 4, "paddingBottom": 5},
             "icon_gem": {"width": 50, "height": 50}}})");
-        Write(root / "outro/outro_1.bytes", "picture");
-        Write(root / "outro/outro_2.bytes", "picture");
-        Write(root / "Sprites.json", R"({"outro/outro_1": {"width": 1136, "height": 640}})");
-        return root;
+        content.Write("outro/outro_1.bytes", "picture");
+        content.Write("outro/outro_2.bytes", "picture");
+        content.Write("Sprites.json", R"({"outro/outro_1": {"width": 1136, "height": 640}})");
+        return content.path();
     }
 
     // A template whose root carries Marker and sits at (5, 6) scaled 2.
@@ -74,7 +59,7 @@ protected:
         });
     }
 
-    std::filesystem::path m_content;
+    platform::TempFolder m_content{"kw-util"};
     platform::TestApplication t;
 };
 

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/DateTime.h"
 #include "platform/base/FixedClock.h"
@@ -16,6 +12,7 @@
 #include "platform/base/ScriptedRandom.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/MemorySettingsStore.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "progression/AchievementManager.h"
 #include "progression/DecorationManager.h"
@@ -43,12 +40,9 @@ public:
         "ID\tRewardProvideType\tRewardTypes\tRewardIDs\tMinRewardValues\tRewardValues\n";
 
     VipFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kettlewood-vips-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary content folder");
-        m_root = pattern;
         ResetAll();
         m_app = std::make_unique<platform::TestApplication>(
-            platform::TestOptions{.contentRoot = m_root, .scriptedRandom = true});
+            platform::TestOptions{.contentRoot = m_content.path(), .scriptedRandom = true});
         platform::Log::enabled(true);
         platform::Log::echo(false);
         platform::Log::ClearLines();
@@ -61,19 +55,13 @@ public:
     ~VipFixture() {
         ResetAll();
         m_app.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
     VipFixture(const VipFixture&) = delete;
     VipFixture& operator=(const VipFixture&) = delete;
 
     template <class Table>
     void Load(std::string_view header, std::string_view rows) const {
-        const std::string text = std::string(header) + std::string(rows);
-        std::ofstream out(m_root / (std::string(Table::tableName) + ".txt"),
-                          std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
+        m_content.Write(std::string(Table::tableName) + ".txt", std::string(header) + std::string(rows));
         m_app->app().resources().ReleaseUnused();
         Table::Clear();
         Table().loadDatas();
@@ -109,6 +97,6 @@ private:
         DecorationTable::Clear();
     }
 
-    std::filesystem::path m_root;
+    platform::TempFolder m_content{"kettlewood-vips"};
     std::unique_ptr<platform::TestApplication> m_app;
 };

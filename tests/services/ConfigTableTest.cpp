@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ServicesTestContent.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 
 using namespace Tollbrook;
@@ -25,10 +25,10 @@ constexpr std::string_view kConfig =
 struct ConfigFixture {
     explicit ConfigFixture(std::string_view config) {
         content.Write("Config.txt", config);
-        app = std::make_unique<TestApplication>(TestOptions{content.root()});
+        app = std::make_unique<TestApplication>(TestOptions{content.path()});
         ConfigTable().loadDatas();
     }
-    ServicesTestContent content;
+    platform::TempFolder content{"kettlewood-services"};
     std::unique_ptr<TestApplication> app;
 };
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ServicesTestContent.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/SceneObject.h"
 #include "platform/storage/MemorySettingsStore.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UIRoot.h"
 #include "services/LangPack.h"
@@ -30,7 +30,7 @@ struct SkeletonFixture {
         LangPack::Reset();
         content.Write("Langs.txt", "Key\tKOR\tENG\nHello\tko\ten\n");
         content.Write("Guest/bear/skeleton_SkeletonData.json", kSkeleton);
-        app = std::make_unique<TestApplication>(TestOptions{content.root()});
+        app = std::make_unique<TestApplication>(TestOptions{content.path()});
         app->settings().SetInt("LangType", static_cast<int>(language));
         SceneObject* root = SceneObject::Create("UI Root", nullptr, SceneObject::kUILayer);
         root->AddComponent<platform::UIRoot>();
@@ -42,7 +42,7 @@ struct SkeletonFixture {
     }
     ~SkeletonFixture() { LangPack::Reset(); }
 
-    ServicesTestContent content;
+    platform::TempFolder content{"kettlewood-services"};
     std::unique_ptr<TestApplication> app;
     SkeletonAnimation* animation = nullptr;
     LangPackSkeletonUI* ui = nullptr;

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "ServicesTestContent.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/render/Material.h"
 #include "platform/resources/Device.h"
 #include "platform/storage/MemorySettingsStore.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 
 using namespace Tollbrook;
@@ -35,14 +38,21 @@ struct LangFixture {
     explicit LangFixture(std::string_view langs = kLangs) {
         LangPack::Reset();
         if (!langs.empty()) content.Write("Langs.txt", langs);
-        app = std::make_unique<TestApplication>(TestOptions{content.root()});
+        app = std::make_unique<TestApplication>(TestOptions{content.path()});
     }
     ~LangFixture() { LangPack::Reset(); }
 
     void Store(LangType language) { app->settings().SetInt("LangType", static_cast<int>(language)); }
     std::filesystem::path CacheCopy() const { return app->app().device().cacheFolder() / "Assets" / "Langs"; }
+    // Puts `text` where a downloaded copy of the table lands, outside the content folder.
+    void WriteCacheCopy(std::string_view text) const {
+        const std::filesystem::path file = CacheCopy();
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
 
-    ServicesTestContent content;
+    platform::TempFolder content{"kettlewood-services"};
     std::unique_ptr<TestApplication> app;
 };
 
@@ -195,7 +205,7 @@ TEST(LangPack, ChangeLangTypeStoresTheLanguageAndRebuildsTheTexts) {
 TEST(LangPack, CacheFolderCopyIsUsedAtStartUpWhenItReadsWell) {
     LangFixture f;
     f.Store(LangType::ENG);
-    ServicesTestContent::WriteFile(f.CacheCopy(), "Key\tENG\nCompleteCopy\tfrom-cache\nCacheOnly\tcached\n");
+    f.WriteCacheCopy("Key\tENG\nCompleteCopy\tfrom-cache\nCacheOnly\tcached\n");
     EXPECT_EQ(LangPack::Get("CompleteCopy"), "from-cache");
     EXPECT_EQ(LangPack::Get("CacheOnly"), "cached");
     // A language change reads the built-in table only.
@@ -220,7 +230,7 @@ TEST(LangPack, CacheFolderCopyThatCannotBeReadLeavesTheBuiltInTable) {
         SCOPED_TRACE(c.name);
         LangFixture f;
         f.Store(LangType::ENG);
-        ServicesTestContent::WriteFile(f.CacheCopy(), c.text);
+        f.WriteCacheCopy(c.text);
         EXPECT_EQ(LangPack::Get("CompleteCopy"), "en-first");
         EXPECT_EQ(LangPack::Get("TwoLines"), "up\ndown");
     }

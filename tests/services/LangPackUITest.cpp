@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ServicesTestContent.h"
 #include "platform/core/SceneObject.h"
 #include "platform/storage/MemorySettingsStore.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
@@ -43,7 +43,7 @@ struct UIFixture {
         content.Write("NotoSans-Bold.txt", "font");
         content.Write("Atlas/Lobby_Text_ENG.json", kAtlas);
         content.Write("Atlas/Lobby.json", kAtlas);
-        app = std::make_unique<TestApplication>(TestOptions{content.root()});
+        app = std::make_unique<TestApplication>(TestOptions{content.path()});
         app->settings().SetInt("LangType", static_cast<int>(language));
         // As the title screen does before any screen shows.
         LangPack::LoadTable(false);
@@ -62,7 +62,7 @@ struct UIFixture {
     }
     static UILabel* LabelOf(LangPackUI* ui) { return ui->GetComponent<UILabel>(); }
 
-    ServicesTestContent content;
+    platform::TempFolder content{"kettlewood-services"};
     std::unique_ptr<TestApplication> app;
     SceneObject* root = nullptr;
 };
@@ -169,7 +169,7 @@ TEST(LangPackUI, FontAndCaseFollowTheLanguage) {
 
 TEST(LangPackUI, MissingFontResourceLeavesTheLabelItsFont) {
     UIFixture f(LangType::ENG);
-    std::filesystem::remove(f.content.root() / "yg-jalnan.txt");
+    std::filesystem::remove(f.content.path() / "yg-jalnan.txt");
     // Fonts load once per process, at the first build.
     LangPack::Reset();
     LangPack::LoadTable(false);

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ServicesTestContent.h"
 #include "SoundTestScene.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
@@ -15,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/tween/TweenPosition.h"
 #include "platform/ui/UIButton.h"
@@ -50,9 +50,9 @@ public:
         BuildRoot();
     }
 
-    static platform::TestOptions Options(const ServicesTestContent& content) {
+    static platform::TestOptions Options(const platform::TempFolder& content) {
         content.Write("Sound/clips.json", R"({"effect/btn_main": 0.3, "effect/warning": 0.5})");
-        return {.contentRoot = content.root()};
+        return {.contentRoot = content.path()};
     }
 
     // Plays recorded so far of the clip at `path` ("effect/btn_main").
@@ -153,7 +153,7 @@ public:
         return nullptr;
     }
 
-    ServicesTestContent content;
+    platform::TempFolder content{"kettlewood-services"};
     platform::TestApplication t;
     platform::SceneObject* root = nullptr;
     Tollbrook::UIManager* ui = nullptr;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "PopupTestScene.h"
-#include "ServicesTestContent.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ServicesTestContent.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
@@ -14,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/storage/MemorySettingsStore.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "services/SoundLoopManager.h"
 #include "services/SoundManager.h"
@@ -32,7 +32,7 @@ struct SoundTestScene {
     explicit SoundTestScene(std::string_view clips = kSoundClips, bool registerTemplates = true) {
         Tollbrook::SoundLoopManager::ResetForTest();
         content.Write("Sound/clips.json", clips);
-        app = std::make_unique<platform::TestApplication>(platform::TestOptions{content.root()});
+        app = std::make_unique<platform::TestApplication>(platform::TestOptions{content.path()});
         // The asset cache lives for the process; start each application from an empty one.
         Tollbrook::ResourcesManager::CleanCached(Tollbrook::AssetBundleType::None);
         if (registerTemplates) RegisterTemplates(app->app().world());
@@ -82,6 +82,6 @@ struct SoundTestScene {
         return n;
     }
 
-    ServicesTestContent content;
+    platform::TempFolder content{"kettlewood-services"};
     std::unique_ptr<platform::TestApplication> app;
 };

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ServicesTestContent.h"
 #include "foundation/DataTable.h"
 #include "platform/storage/MemorySettingsStore.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "services/LangType.h"
 
@@ -28,12 +28,12 @@ public:
 struct RowFixture {
     explicit RowFixture(std::string_view table) {
         content.Write("Rows.txt", table);
-        app = std::make_unique<TestApplication>(TestOptions{content.root()});
+        app = std::make_unique<TestApplication>(TestOptions{content.path()});
         rows.LoadLocalFile("Rows", true);
     }
     void Language(int number) { app->settings().SetInt("LangType", number); }
 
-    ServicesTestContent content;
+    platform::TempFolder content{"kettlewood-services"};
     std::unique_ptr<TestApplication> app;
     RowTable rows;
 };

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +15,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "services/SoundLoopManager.h"
 #include "services/SoundManager.h"
@@ -33,11 +29,11 @@ class GaugeScene {
 public:
     static constexpr float kStep = 1.0f / 60.0f;
 
-    GaugeScene() : m_root(MakeFolder()) {
-        Write("Sprites.json", R"({"Game/bar": {"width": 240, "height": 30}})");
-        Write("Sound/clips.json", R"({"effect/last_5sec": 1})");
+    GaugeScene() {
+        m_content.Write("Sprites.json", R"({"Game/bar": {"width": 240, "height": 30}})");
+        m_content.Write("Sound/clips.json", R"({"effect/last_5sec": 1})");
         SoundLoopManager::ResetForTest();
-        m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{m_root});
+        m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{m_content.path()});
         ResourcesManager::CleanCached(AssetBundleType::None);
         platform::World& world = m_app->app().world();
         world.RegisterTemplate(std::string(SoundManager::kTemplatePath), [](platform::SceneObject& root) {
@@ -58,8 +54,6 @@ public:
         SoundLoopManager::ResetForTest();
         platform::Time::timeScale(1);
         m_app.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
     GaugeScene(const GaugeScene&) = delete;
     GaugeScene& operator=(const GaugeScene&) = delete;
@@ -91,18 +85,7 @@ public:
     }
 
 private:
-    static std::filesystem::path MakeFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kettlewood-gauges-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary content folder");
-        return pattern;
-    }
-    void Write(std::string_view relative, std::string_view text) {
-        const std::filesystem::path file = m_root / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-    std::filesystem::path m_root;
+    platform::TempFolder m_content{"kettlewood-gauges"};
     std::unique_ptr<platform::TestApplication> m_app;
 };
 

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 
 namespace Tollbrook::testing {
@@ -21,19 +17,11 @@ class LayoutScene {
 public:
     using Files = std::vector<std::pair<std::string, std::string>>;
 
-    explicit LayoutScene(const Files& files = {}) : m_root(MakeFolder()) {
-        for (const auto& [relative, text] : files) {
-            const std::filesystem::path file = m_root / relative;
-            std::filesystem::create_directories(file.parent_path());
-            std::ofstream(file, std::ios::binary) << text;
-        }
-        m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{m_root});
+    explicit LayoutScene(const Files& files = {}) {
+        for (const auto& [relative, text] : files) m_content.Write(relative, text);
+        m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{m_content.path()});
     }
-    ~LayoutScene() {
-        m_app.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
+    ~LayoutScene() { m_app.reset(); }
     LayoutScene(const LayoutScene&) = delete;
     LayoutScene& operator=(const LayoutScene&) = delete;
 
@@ -48,13 +36,7 @@ public:
     }
 
 private:
-    static std::filesystem::path MakeFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kettlewood-layout-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary content folder");
-        return pattern;
-    }
-
-    std::filesystem::path m_root;
+    platform::TempFolder m_content{"kettlewood-layout"};
     std::unique_ptr<platform::TestApplication> m_app;
 };
 

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UISprite.h"
 
@@ -24,7 +20,7 @@ class SpriteAtlasScene {
 public:
     static constexpr std::string_view kAtlas = "num";
 
-    SpriteAtlasScene() : m_root(MakeFolder()) {
+    SpriteAtlasScene() {
         std::string sprites;
         for (int d = 0; d <= 9; ++d) {
             const int width = d == 1 ? 10 : (d == 7 ? 24 : 20);
@@ -38,14 +34,12 @@ public:
             "btn_on": {"width": 120, "height": 60}, "btn_off": {"width": 120, "height": 60},
             "icon_gold": {"width": 40, "height": 40}, "icon_gem": {"width": 36, "height": 32},
             "idle": {"width": 50, "height": 50})";
-        Write("Atlas/num.json", "{\"sprites\": {" + sprites + "}}");
-        m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{m_root});
+        m_content.Write("Atlas/num.json", "{\"sprites\": {" + sprites + "}}");
+        m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{m_content.path()});
     }
     ~SpriteAtlasScene() {
         platform::Time::timeScale(1);
         m_app.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
     SpriteAtlasScene(const SpriteAtlasScene&) = delete;
     SpriteAtlasScene& operator=(const SpriteAtlasScene&) = delete;
@@ -64,18 +58,7 @@ public:
     }
 
 private:
-    static std::filesystem::path MakeFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kettlewood-sprites-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary content folder");
-        return pattern;
-    }
-    void Write(std::string_view relative, std::string_view text) {
-        const std::filesystem::path file = m_root / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-    std::filesystem::path m_root;
+    platform::TempFolder m_content{"kettlewood-sprites"};
     std::unique_ptr<platform::TestApplication> m_app;
 };
 

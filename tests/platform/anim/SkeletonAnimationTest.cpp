@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "TempContent.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 
 using namespace platform;
@@ -57,8 +57,8 @@ protected:
         return static_cast<int>(std::count(log.begin(), log.end(), entry));
     }
 
-    TempContent content;
-    TestApplication t{TestOptions{content.root()}};
+    TempFolder content{"kw-anim"};
+    TestApplication t{TestOptions{content.path()}};
     std::vector<std::string> log;
 };
 

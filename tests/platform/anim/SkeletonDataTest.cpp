@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "TempContent.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/base/Log.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 
 using namespace platform;
@@ -26,8 +26,8 @@ protected:
                       R"({"animations": {"idle": {"duration": -2}}})");
         Log::ClearLines();
     }
-    TempContent content;
-    TestApplication t{TestOptions{content.root()}};
+    TempFolder content{"kw-anim"};
+    TestApplication t{TestOptions{content.path()}};
 };
 
 }  // namespace

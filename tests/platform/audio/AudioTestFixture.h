@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,27 +14,23 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 
 namespace platform {
 
-inline std::filesystem::path MakeAudioContent() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kw-audio-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    std::filesystem::path root(pattern);
-    std::filesystem::create_directories(root / "Sound");
-    std::ofstream(root / "Sound" / "clips.json")
-        << R"({"bgm/bgm_main": 92.5, "effect/btn_main": 0.3, "effect/walk": 0.5, "effect/broken": "long",
-              "effect/backwards": -1})";
-    return root;
-}
-
 class AudioTest : public ::testing::Test {
 protected:
-    AudioTest() : root(MakeAudioContent()), t(TestOptions{root}) { Log::ClearLines(); }
-    ~AudioTest() override {
-        Time::timeScale(1);
-        std::filesystem::remove_all(root);
+    AudioTest() : t(TestOptions{WithClips(content)}) { Log::ClearLines(); }
+    ~AudioTest() override { Time::timeScale(1); }
+
+    // The clip lengths, written before the application reads its content.
+    static const std::filesystem::path& WithClips(const TempFolder& folder) {
+        folder.Write(
+            "Sound/clips.json",
+            R"({"bgm/bgm_main": 92.5, "effect/btn_main": 0.3, "effect/walk": 0.5, "effect/broken": "long",
+              "effect/backwards": -1})");
+        return folder.path();
     }
 
     AudioSource* Source(const char* clip, bool loop = false) {
@@ -48,7 +41,7 @@ protected:
     }
     AudioSystem& audio() { return t.app().System<AudioSystem>(); }
 
-    std::filesystem::path root;
+    TempFolder content{"kw-audio"};
     TestApplication t;
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/base/FixedClock.h"
@@ -13,19 +12,11 @@
 #include "platform/resources/Device.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/SqliteSettingsStore.h"
+#include "platform/testing/TempFolder.h"
 
 using namespace platform;
 
 namespace {
-
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kw-app-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
 
 std::unique_ptr<Application> MakeApp(const std::filesystem::path& folder) {
     ApplicationServices s;
@@ -57,25 +48,25 @@ protected:
 }  // namespace
 
 TEST(Application, SettingsWrittenInAFrameAreOnDiskAfterThatFrameAndSurviveReopening) {
-    TempDir dir;
+    const TempFolder dir("kw-app");
     {
-        auto app = MakeApp(dir.path);
+        auto app = MakeApp(dir.path());
         SceneObject::Create("saver")->AddComponent<Saver>();
         app->Tick(1.0 / 60);
         app->Tick(1.0 / 60);
         EXPECT_EQ(app->settings().pendingChanges(), 0u);
         // A second store on the same file sees frame 2 whole, though the first is still open.
-        SqliteSettingsStore reader(dir.path / "settings.db");
+        SqliteSettingsStore reader(dir.path() / "settings.db");
         EXPECT_EQ(reader.GetInt("frame"), 2);
         EXPECT_EQ(reader.GetString("SAVE_GOLD_KEY"), "gold of frame 2");
         EXPECT_EQ(reader.GetString("SAVE_RECORD_KEY"), "record of frame 2");
     }
-    auto reopened = MakeApp(dir.path);
+    auto reopened = MakeApp(dir.path());
     EXPECT_EQ(reopened->settings().GetInt("frame"), 2);
 }
 
 TEST(Application, PauseAndQuitReachBehavioursAndCommit) {
-    TempDir dir;
+    const TempFolder dir("kw-app");
     static int quits = 0;
     struct Listener : Behaviour {
         int pauses = 0;
@@ -84,7 +75,7 @@ TEST(Application, PauseAndQuitReachBehavioursAndCommit) {
         }
         void OnApplicationQuit() override { ++quits; }
     };
-    auto app = MakeApp(dir.path);
+    auto app = MakeApp(dir.path());
     auto* l = SceneObject::Create("l")->AddComponent<Listener>();
     Ref<Listener> handle(l);
     app->settings().SetInt("paused", 1);

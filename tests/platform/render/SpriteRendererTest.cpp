@@ -1,27 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 
 using namespace platform;
 
 namespace {
 
-std::filesystem::path MakeContent(const std::string& spritesJson) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kw-sprites-XXXXXX").string();
-    const char* made = mkdtemp(pattern.data());
-    if (!made) throw std::runtime_error("cannot make a temporary folder");
-    std::filesystem::path root(made);
-    if (!spritesJson.empty()) std::ofstream(root / "Sprites.json") << spritesJson;
-    return root;
+// The folder with `spritesJson` as its sprite index; an empty text leaves the index out.
+const std::filesystem::path& WithIndex(const TempFolder& folder, const std::string& spritesJson) {
+    if (!spritesJson.empty()) folder.Write("Sprites.json", spritesJson);
+    return folder.path();
 }
 
 class SpriteRendererTest : public ::testing::Test {
@@ -30,16 +26,15 @@ protected:
                                     R"({"Game/basket": {"width": 120, "height": 84},
                                         "Town/bar": {"width": 300, "height": 20},
                                         "Bad/one": {"width": "wide", "height": 3}})")
-        : root(MakeContent(index)), t(TestOptions{root}) {
+        : t(TestOptions{WithIndex(content, index)}) {
         Log::ClearLines();
     }
-    ~SpriteRendererTest() override { std::filesystem::remove_all(root); }
 
     SpriteRenderer* Make(const std::string& sprite) {
         return SceneObject::Create("s")->AddComponent<SpriteRenderer>(sprite);
     }
 
-    std::filesystem::path root;
+    TempFolder content{"kw-sprites"};
     TestApplication t;
 };
 

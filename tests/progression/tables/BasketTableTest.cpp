@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "KitchenTableContent.h"
+#include "TableFixture.h"
 
 using namespace Tollbrook;
 
 TEST(BasketTable, LoadsEveryColumnOfARow) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<BasketTable>(
         "ID\tMaterialID\tBackFileName\tFrontFileName\tMaxValue\tShadowRate\tEnchant\n"
         "101\t1\tbasket_back_1\tbasket_front_1\t10\t0.25\t0\n");
@@ -24,7 +24,7 @@ TEST(BasketTable, LoadsEveryColumnOfARow) {
 }
 
 TEST(BasketTable, CapacityRowIsTheFirstOfTheFruitAndLevel) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<BasketTable>(
         "ID\tMaterialID\tMaxValue\tEnchant\n"
         "1\t1\t10\t0\n"

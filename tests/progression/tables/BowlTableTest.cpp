@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "KitchenTableContent.h"
+#include "TableFixture.h"
 #include "foundation/TableError.h"
 
 using namespace Tollbrook;
 
 TEST(BowlTable, LoadsEveryColumnOfARow) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<BowlTable>(
         "ID\tDecoType\tBackFileName\tFrontFileName\tMaxValue\tEnchant\n"
         "7\tTopping\tbowl_topping_back_2\tbowl_topping_front_2\t12\t1\n");
@@ -25,7 +25,7 @@ TEST(BowlTable, LoadsEveryColumnOfARow) {
 }
 
 TEST(BowlTable, CapacityRowIsTheFirstOfTheKindAndLevel) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<BowlTable>(
         "ID\tDecoType\tMaxValue\tEnchant\n"
         "1\tstraw\t10\t0\n"
@@ -57,7 +57,7 @@ TEST(BowlTable, UnknownOrMissingKindIsATableErrorNamingTableRowAndColumn) {
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
-        KitchenTableContent content;
+        TableFixture content;
         try {
             content.Load<BowlTable>(text);
             ADD_FAILURE() << "no table error";

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "KitchenTableContent.h"
+#include "TableFixture.h"
 
 using namespace Tollbrook;
 
 TEST(CupTable, LoadsEveryColumnOfARow) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<CupTable>(
         "ID\tName_ENG\tLayer\tOrderScale\n"
         "2\tTall cup\t2\t0.85\n");
@@ -22,7 +22,7 @@ TEST(CupTable, LoadsEveryColumnOfARow) {
 }
 
 TEST(CupTable, CupsKeepTheirLayersAndTableOrder) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<CupTable>(
         "ID\tName_ENG\tLayer\tOrderScale\n"
         "3\tJumbo cup\t3\t1\n"
@@ -46,7 +46,7 @@ TEST(CupTable, CupsKeepTheirLayersAndTableOrder) {
 }
 
 TEST(CupTable, MissingResourceLeavesTheTableEmpty) {
-    KitchenTableContent content;
+    TableFixture content;
     CupTable::Clear();
     CupTable().loadDatas();
     EXPECT_TRUE(CupTable::Datas().empty());

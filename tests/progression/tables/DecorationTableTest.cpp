@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "KitchenTableContent.h"
+#include "TableFixture.h"
 #include "foundation/TableError.h"
 
 using namespace Tollbrook;
@@ -20,7 +20,7 @@ constexpr std::string_view kHeader =
 }  // namespace
 
 TEST(DecorationTable, LoadsEveryColumnOfARow) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<DecorationTable>(
         std::string(kHeader) +
         "21\tWhipped cream\t2211\t2212\t2213\tTopping\ttopping_cream\t0\tTop\tSingle\t"
@@ -44,7 +44,7 @@ TEST(DecorationTable, LoadsEveryColumnOfARow) {
 }
 
 TEST(DecorationTable, EnumCellsReadWithoutRegardToCase) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<DecorationTable>(
         "ID\tDecoType\tPositionType\tBowlInnerImageType\tObjectIndex\n"
         "1\telemental\tcenter\tNONE\t0\n"
@@ -89,7 +89,7 @@ TEST(DecorationTable, UnknownEnumNameIsATableErrorNamingTableRowAndColumn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cells);
-        KitchenTableContent content;
+        TableFixture content;
         try {
             content.Load<DecorationTable>("ID\tDecoType\tPositionType\tBowlInnerImageType\n31\t" + c.cells +
                                           "\n");

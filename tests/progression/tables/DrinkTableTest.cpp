@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "KitchenTableContent.h"
+#include "TableFixture.h"
 #include "foundation/TableError.h"
 
 using namespace Tollbrook;
@@ -32,7 +32,7 @@ int IdOf(const DrinkData* drink) {
 }  // namespace
 
 TEST(DrinkTable, LoadsEveryColumnOfARow) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<DrinkTable>(kDrinks);
     ASSERT_EQ(DrinkTable::Datas().size(), 7u);
     const DrinkData* drink = DrinkTable::GetData(1);
@@ -48,14 +48,14 @@ TEST(DrinkTable, LoadsEveryColumnOfARow) {
 }
 
 TEST(DrinkTable, GetDataByIdFindsTheFirstRowOrNothing) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<DrinkTable>(kDrinks);
     EXPECT_EQ(DrinkTable::GetData(3)->name_eng(), "Orange juice");
     EXPECT_EQ(DrinkTable::GetData(4), nullptr);
 }
 
 TEST(DrinkTable, FindsTheDrinkFromItsFruitsInAnyOrder) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<DrinkTable>(kDrinks);
     struct Case {
         std::optional<std::vector<int>> held;
@@ -85,7 +85,7 @@ TEST(DrinkTable, FindsTheDrinkFromItsFruitsInAnyOrder) {
 }
 
 TEST(DrinkTable, BlenderGoesThroughTheIntermediateDrinks) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<DrinkTable>(kDrinks);
     struct Step {
         int dropped;
@@ -108,7 +108,7 @@ TEST(DrinkTable, BlenderGoesThroughTheIntermediateDrinks) {
 }
 
 TEST(DrinkTable, RowWithoutMaterialsIsNeverFoundByFruits) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<DrinkTable>(
         "ID\tColorTop\tColorBottom\n"
         "7\tFFFFFF\tFFFFFF\n");
@@ -132,7 +132,7 @@ TEST(DrinkTable, ColourCellsReadWithOrWithoutTheHashMark) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
-        KitchenTableContent content;
+        TableFixture content;
         content.Load<DrinkTable>("ID\tColorTop\tColorBottom\n5\t" + c.cell + "\t" + c.cell + "\n");
         ASSERT_EQ(DrinkTable::Datas().size(), 1u);
         EXPECT_EQ(DrinkTable::Datas()[0]->ColorTop(), c.colour);
@@ -157,7 +157,7 @@ TEST(DrinkTable, BadColourIsATableErrorNamingTableRowAndColumn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cells);
-        KitchenTableContent content;
+        TableFixture content;
         try {
             content.Load<DrinkTable>("ID\t" + c.header + "\n42\t" + c.cells + "\n");
             ADD_FAILURE() << "no table error";
@@ -172,7 +172,7 @@ TEST(DrinkTable, BadColourIsATableErrorNamingTableRowAndColumn) {
 }
 
 TEST(DrinkTable, BadRowKeepsTheWholeFileOut) {
-    KitchenTableContent content;
+    TableFixture content;
     EXPECT_THROW(content.Load<DrinkTable>("ID\tColorTop\tColorBottom\n"
                                           "1\tFFFFFF\tFFFFFF\n"
                                           "2\tFFFFFF\tnot a colour\n"),

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "KitchenTableContent.h"
+#include "TableFixture.h"
 
 using namespace Tollbrook;
 
 TEST(MaterialTable, LoadsEveryColumnOfARow) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<MaterialTable>(
         "ID\tName_ENG\tEnchantIdQuantity\tEnchantIdRefillTime\tEnchantIdPriceSale\tEnchantIdMixTime\t"
         "LockTownID\tLockTownBusinessDays\tDropFruitFileName\tFileNameHalf\tFileNameFull\tPurchasePrice\t"
@@ -32,7 +32,7 @@ TEST(MaterialTable, LoadsEveryColumnOfARow) {
 }
 
 TEST(MaterialTable, GetDataFindsTheFirstRowOrNothing) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<MaterialTable>(
         "ID\tDropFruitFileName\tTanghuruID\n"
         "2\tdrop_banana\t0\n"
@@ -47,7 +47,7 @@ TEST(MaterialTable, GetDataFindsTheFirstRowOrNothing) {
 }
 
 TEST(MaterialTable, NumberCellsInTextColumnsReadAsTheirText) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<MaterialTable>(
         "ID\tFileNameHalf\tFileNameFull\tDropFruitFileName\n"
         "5\t007\ttrue\t\n");

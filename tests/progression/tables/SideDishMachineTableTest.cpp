@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "KitchenTableContent.h"
+#include "TableFixture.h"
 #include "foundation/TableError.h"
 
 using namespace Tollbrook;
 
 TEST(SideDishMachineTable, LoadsEveryColumnOfARow) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<SideDishMachineTable>(
         "ID\tName_ENG\tEnchantIdQuantity\tEnchantIdRefillTime\tElemental\tSideDishType\n"
         "2\tCookie oven\t4201\t4202\tHot\tCookie\n");
@@ -25,7 +25,7 @@ TEST(SideDishMachineTable, LoadsEveryColumnOfARow) {
 }
 
 TEST(SideDishMachineTable, MachinesById) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<SideDishMachineTable>(
         "ID\tElemental\tSideDishType\n"
         "1\tNone\tIcecream\n"
@@ -61,7 +61,7 @@ TEST(SideDishMachineTable, UnknownEnumNameIsATableErrorNamingTableRowAndColumn) 
     const std::vector<Case> cases = {{"Warm\tCookie", "Elemental"}, {"Hot\tOven", "SideDishType"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cells);
-        KitchenTableContent content;
+        TableFixture content;
         try {
             content.Load<SideDishMachineTable>("ID\tElemental\tSideDishType\n6\t" + c.cells + "\n");
             ADD_FAILURE() << "no table error";

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "KitchenTableContent.h"
+#include "TableFixture.h"
 #include "foundation/TableError.h"
 
 using namespace Tollbrook;
 
 TEST(SideDishTable, LoadsEveryColumnOfARow) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<SideDishTable>(
         "ID\tName_ENG\tEnchantIdQuantity\tEnchantIdRefillTime\tEnchantIdPriceSale\tLockTownID\t"
         "LockTownBusinessDays\tFileName\tSideDishType\tMaterialID\tOrderScale\tPurchasePrice\t"
@@ -37,7 +37,7 @@ TEST(SideDishTable, LoadsEveryColumnOfARow) {
 }
 
 TEST(SideDishTable, SideDishesByIdWithTheirDecorations) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<SideDishTable>(
         "ID\tSideDishType\tValidDecoIDs\n"
         "11\tcookie\t21/22/24\n"
@@ -67,7 +67,7 @@ TEST(SideDishTable, SideDishesByIdWithTheirDecorations) {
 }
 
 TEST(SideDishTable, RowWithoutValidDecoIDsTakesNoDecoration) {
-    KitchenTableContent content;
+    TableFixture content;
     content.Load<SideDishTable>("ID\tSideDishType\n5\tCookie\n");
     const SideDishData* dish = SideDishTable::GetData(5);
     ASSERT_NE(dish, nullptr);
@@ -76,7 +76,7 @@ TEST(SideDishTable, RowWithoutValidDecoIDsTakesNoDecoration) {
 }
 
 TEST(SideDishTable, UnknownSideDishTypeIsATableErrorNamingTableRowAndColumn) {
-    KitchenTableContent content;
+    TableFixture content;
     try {
         content.Load<SideDishTable>("ID\tSideDishType\n8\tPie\n");
         ADD_FAILURE() << "no table error";
