@@ -9,6 +9,7 @@ void RegisterAll(platform::World& world) {
     world.RegisterScene(std::string(kFirstScene), [] {});
     RegisterSoundLayouts(world);
     RegisterPopupLayouts(world);
+    RegisterPausePopupLayout(world);
     RegisterTransitionLayouts(world);
 }
 

@@ -24,6 +24,9 @@ inline constexpr std::string_view kAlertTemplatePath = "QB/AlertManager";
 // ("QB/Popup/CommonIndicatorPopup") and the toast.
 void RegisterPopupLayouts(platform::World& world);
 
+// The shift's pause popup ("QB/Popup/PausePopup").
+void RegisterPausePopupLayout(platform::World& world);
+
 // The loading overlay of the heavy scene changes ("QB/SceneTransitionManager") and the unused
 // background camera ("UI/BackGroundCamera").
 void RegisterTransitionLayouts(platform::World& world);
