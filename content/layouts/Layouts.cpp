@@ -10,6 +10,7 @@ void RegisterAll(platform::World& world) {
     RegisterSoundLayouts(world);
     RegisterPopupLayouts(world);
     RegisterPausePopupLayout(world);
+    RegisterShiftPopupLayouts(world);
     RegisterTransitionLayouts(world);
 }
 

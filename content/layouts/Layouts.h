@@ -27,6 +27,9 @@ void RegisterPopupLayouts(platform::World& world);
 // The shift's pause popup ("QB/Popup/PausePopup").
 void RegisterPausePopupLayout(platform::World& world);
 
+// The shift's stage start and result popups ("QB/Popup/StageQuestStartPopup", "QB/Popup/StageResultPopup").
+void RegisterShiftPopupLayouts(platform::World& world);
+
 // The loading overlay of the heavy scene changes ("QB/SceneTransitionManager") and the unused
 // background camera ("UI/BackGroundCamera").
 void RegisterTransitionLayouts(platform::World& world);
