@@ -16,4 +16,8 @@ Object::~Object() {
 
 void Object::Kill() { m_life->target = nullptr; }
 
+void LifeBlock::ReleaseHandle(LifeBlock* block) {
+    if (block && --block->handles == 0 && !block->owned) delete block;
+}
+
 }  // namespace platform

@@ -14,6 +14,11 @@ struct LifeBlock {
     Object* target = nullptr;
     uint32_t handles = 0;  // main thread only, so a plain count is enough
     bool owned = true;     // the target itself still holds the block
+
+    // Drops one handle and frees the block once neither a handle nor its target holds it. Out of line
+    // on purpose: with the delete inlined into every handle copy, the optimiser reports false
+    // use-after-free paths.
+    static void ReleaseHandle(LifeBlock* block);
 };
 
 // Base of scene objects and components: a name, a creation index and a liveness block.

@@ -58,7 +58,7 @@ private:
         if (m_block) ++m_block->handles;
     }
     void Release() {
-        if (m_block && --m_block->handles == 0 && !m_block->owned) delete m_block;
+        LifeBlock::ReleaseHandle(m_block);
         m_block = nullptr;
         m_ptr = nullptr;
     }
