@@ -210,6 +210,8 @@ void GameLayer::SettleRunningWork() {
     if (CoinEffectManager::HasInstance()) CoinEffectManager::Instance()->CompleteAll();
     for (const platform::Ref<ElementalObject>& station : m_elementalObjects)
         if (station) station->FinishRefill();
+    for (const platform::Ref<BasketObject>& basket : m_basketObjects)
+        if (basket) basket->FinishRefill();
 }
 
 void GameLayer::EndOfDay() {

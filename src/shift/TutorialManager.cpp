@@ -23,6 +23,11 @@ void TutorialManager::NextTutorial() {
     if (!m_currentTutorialData) TutorialStatus = Tollbrook::TutorialStatus::Complete;
 }
 
+void TutorialManager::PreTutorial() {
+    if (!m_preTutorialData) return;
+    m_currentTutorialData = m_preTutorialData;
+}
+
 void TutorialManager::LoadDatas() {
     LastTutorialID = platform::Application::current().settings().GetInt(Config::SAVE_TUTORIAL_MANAGER_KEY, 0);
 }

@@ -45,6 +45,9 @@ public:
     // The current step becomes the previous one and its next step the current one; past the last step
     // the tutorial is Complete.
     void NextTutorial();
+    // The previous step becomes the current one again; a drop that missed sends the player back to it.
+    // Nothing before any step was passed.
+    void PreTutorial();
     // LastTutorialID from the settings store, 0 when absent; writes nothing.
     void LoadDatas();
     // Stores the previous step as the last one finished and sends its analytics text when it has one;
