@@ -46,6 +46,9 @@
 #include "shift/GameLayer.h"
 #include "shift/GameUI.h"
 #include "shift/GameWealthEffectManager.h"
+#include "shift/GuestObject.h"
+#include "shift/OrderObject.h"
+#include "shift/Recipe.h"
 #include "shift/TutorialGameManger.h"
 #include "shift/TutorialManager.h"
 #include "shift/stations/BasketObject.h"
@@ -329,6 +332,44 @@ public:
         return obj;
     }
 
+    // A guest slot at (x, 1.0) with its tagged 2.0 x 2.6 collider and two counter cups at (x -/+ 0.45,
+    // -0.45), each holding cup views of one and two layers (pour point 1.05 above the cup's bottom).
+    struct Guest {
+        GuestObject* guest = nullptr;
+        std::vector<OrderObject*> cups;
+    };
+    Guest AddGuest(float x) {
+        platform::SceneObject* obj = platform::SceneObject::Create("Guest");
+        obj->SetActive(false);
+        obj->tag(vyDragScriptUpdate::kDropTargetTag);
+        obj->transform()->position({x, 1.0f, 0});
+        obj->AddComponent<platform::BoxCollider2D>()->size({2.0f, 2.6f});
+        Guest g;
+        g.guest = obj->AddComponent<GuestObject>();
+        for (float dx : {-0.45f, 0.45f}) {
+            platform::SceneObject* holder = platform::SceneObject::Create("Cup", obj->transform());
+            holder->SetActive(false);
+            holder->transform()->position({x + dx, -0.45f, 0});
+            auto* flight = holder->AddComponent<platform::TweenPosition>();
+            flight->enabled(false);
+            flight->duration(0.25f);
+            auto* driver = holder->AddComponent<vyDragScriptUpdate>();
+            driver->m_tweenPosition = flight;
+            auto* order = holder->AddComponent<OrderObject>();
+            order->m_vyDragScriptUpdate = driver;
+            for (int layer = 1; layer <= 2; ++layer) order->m_cups.emplace_back(AddCupView(*holder, layer));
+            g.guest->m_pickupOrderObjects.emplace_back(order);
+            g.cups.push_back(order);
+        }
+        obj->SetActive(true);
+        return g;
+    }
+    // Shows an open drink item of that cup row on the counter cup, as the guest does.
+    static void ShowCup(OrderObject& cup, int cupID, std::vector<const DrinkData*> drinks) {
+        auto item = std::make_shared<Recipe>(FoodType::Drink, CupTable::GetData(cupID), std::move(drinks));
+        item->Status = CommonStatus::Play;
+        cup.Show(item, true, 200, 1.0f, 100);
+    }
     // The trash can "Remove" with the cleaning manager and its effect.
     CleanManager* AddTrash() {
         platform::SceneObject* obj = Target("Remove", {4.85f, -2.3f, 0}, {1.2f, 1.3f});

@@ -16,6 +16,8 @@
 #include "shift/CleanManager.h"
 #include "shift/CupUI.h"
 #include "shift/GameUI.h"
+#include "shift/GuestObject.h"
+#include "shift/OrderObject.h"
 #include "shift/TutorialGameManger.h"
 #include "shift/TutorialManager.h"
 #include "shift/stations/BasketObject.h"
@@ -157,6 +159,16 @@ void BlenderObject::onEndDrag(vyDragScriptUpdate* widget,
     const bool tutorial = IsTutorialPlaying();
     for (platform::SceneObject* target : targets) {
         if (!target) continue;
+        // A guest without an open counter cup, or whose nearest shows no cup, is passed over.
+        if (GuestObject* guest = target->GetComponent<GuestObject>()) {
+            if (OrderObject* order = guest->GetNearPickupOrderObject(cacheTransform()->position())) {
+                if (CupUI* cup = dynamic_cast<CupUI*>(order->GetSelectFoodUI())) {
+                    pour(cup);
+                    isDragEndSuccess = true;
+                    return;
+                }
+            }
+        }
         if (target->name() == kTrashName && !tutorial) {
             PlayEffect("waste_basket");
             cacheSceneObject()->SetActive(false);
