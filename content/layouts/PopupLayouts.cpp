@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "layouts/LayoutParts.h"
 #include "layouts/Layouts.h"
 #include "platform/base/Vector.h"
 #include "platform/core/SceneObject.h"
@@ -24,11 +25,6 @@ namespace {
 using platform::SceneObject;
 using platform::Vector3;
 
-// Wider than any phone at the fixed 640-unit height, so the dimming and its blocker cover the screen.
-constexpr int kCoverWidth = 2400;
-constexpr int kCoverHeight = 1280;
-constexpr std::string_view kAtlas = "Common";
-
 // The popups that have no class of their own, and how each closes.
 struct PlainPopup {
     PopupType kind;
@@ -48,21 +44,6 @@ constexpr PlainPopup kPlainPopups[] = {
     {PopupType::VipGachaRatePopup, true, false, "PlaySoundHideUI"},
     {PopupType::CreditPopup, false, false, "HideAnimation"},
 };
-
-SceneObject* Child(SceneObject& parent, std::string_view name, Vector3 at = {}) {
-    SceneObject* obj = SceneObject::Create(name, parent.transform(), SceneObject::kUILayer);
-    obj->transform()->localPosition(at);
-    return obj;
-}
-
-platform::UISprite* Sprite(SceneObject& obj, std::string_view sprite, int width, int height, int depth) {
-    platform::UISprite* s = obj.AddComponent<platform::UISprite>();
-    s->atlasName(kAtlas);
-    s->spriteName(sprite);
-    s->SetDimensions(width, height);
-    s->depth(depth);
-    return s;
-}
 
 // A full-screen layer-5 collider: presses on it go nowhere, so nothing below takes them.
 void TouchBlocker(SceneObject& obj) {

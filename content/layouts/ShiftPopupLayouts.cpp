@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "layouts/LayoutParts.h"
 #include "layouts/Layouts.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -32,28 +33,9 @@ using platform::UILabel;
 using platform::UIPivot;
 using platform::Vector3;
 
-// Wider than any phone at the fixed 640-unit height, so the dimming and its blocker cover the screen.
-constexpr int kCoverWidth = 2400;
-constexpr int kCoverHeight = 1280;
-constexpr std::string_view kAtlas = "Common";
 constexpr std::string_view kQuestSkeleton = "Ingame/StageResult/skeleton_SkeletonData";
 constexpr int kQuestCount = 3;
 constexpr int kBoosterKinds = 4;
-
-SceneObject* Child(SceneObject& parent, std::string_view name, Vector3 at = {}) {
-    SceneObject* obj = SceneObject::Create(name, parent.transform(), SceneObject::kUILayer);
-    obj->transform()->localPosition(at);
-    return obj;
-}
-
-platform::UISprite* Sprite(SceneObject& obj, std::string_view sprite, int width, int height, int depth) {
-    platform::UISprite* s = obj.AddComponent<platform::UISprite>();
-    s->atlasName(kAtlas);
-    s->spriteName(sprite);
-    s->SetDimensions(width, height);
-    s->depth(depth);
-    return s;
-}
 
 UILabel* Label(SceneObject& parent, std::string_view name, Vector3 at, int fontSize,
                UIPivot pivot = UIPivot::Center) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "layouts/LayoutParts.h"
 #include "layouts/Layouts.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/base/Vector.h"
@@ -25,8 +26,6 @@ namespace {
 using platform::SceneObject;
 using platform::Vector3;
 
-constexpr int kCoverWidth = 2400;
-constexpr int kCoverHeight = 1280;
 // Above every popup band and the busy overlay.
 constexpr int kOverlayDepth = 2000;
 constexpr float kFadeSeconds = 0.3f;
@@ -34,12 +33,6 @@ constexpr float kDriveSeconds = 1.0f;
 // The car's marks, in UI units: it enters from beyond the right edge and leaves beyond the left.
 constexpr float kMarkX = 800;
 constexpr float kRoadY = -170;
-
-SceneObject* Child(SceneObject& parent, std::string_view name, Vector3 at = {}) {
-    SceneObject* obj = SceneObject::Create(name, parent.transform(), SceneObject::kUILayer);
-    obj->transform()->localPosition(at);
-    return obj;
-}
 
 void BuildSceneTransition(SceneObject& root) {
     root.layer(SceneObject::kUILayer);
