@@ -212,6 +212,12 @@ void GameLayer::SettleRunningWork() {
         if (station) station->FinishRefill();
     for (const platform::Ref<BasketObject>& basket : m_basketObjects)
         if (basket) basket->FinishRefill();
+    // A bowl's refill is paid at the tap; its units must not be lost to the end of the day.
+    for (const platform::Ref<DecorationBowlObject>& bowl : m_strawBowlObjects)
+        if (bowl) bowl->FinishRefill();
+    for (const platform::Ref<DecorationBowlObject>& bowl : m_toppingBowlObjects)
+        if (bowl) bowl->FinishRefill();
+    if (m_candyBowlObject) m_candyBowlObject->FinishRefill();
 }
 
 void GameLayer::EndOfDay() {
