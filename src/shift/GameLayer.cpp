@@ -41,7 +41,7 @@ void PlayEffect(std::string_view name) {
 }
 
 bool IsTutorialPlaying() {
-    return TutorialManager::Instance()->TutorialStatus == TutorialStatus::Play;
+    return TutorialManager::Instance()->IsPlaying();
 }
 
 DecorationBowlObject* FirstHidden(const std::vector<platform::Ref<DecorationBowlObject>>& bowls) {

@@ -62,7 +62,7 @@ constexpr int kPickupResetValue = 100;
 constexpr float kAutoCompleteSideDishSec = 2.0f;
 
 bool IsTutorialPlaying() {
-    return TutorialManager::Instance()->TutorialStatus == TutorialStatus::Play;
+    return TutorialManager::Instance()->IsPlaying();
 }
 
 int32_t CeilToInt(float x) {

@@ -40,6 +40,16 @@ public:
     // The step being shown; nullptr when none is.
     const TutorialData* CurrentTutorialData() const { return m_currentTutorialData; }
 
+    // The stations' questions about the step being shown.
+    bool IsPlaying() const { return TutorialStatus == Tollbrook::TutorialStatus::Play; }
+    bool IsStep(ObjectType objectType, TutorialType tutorialType) const {
+        return m_currentTutorialData && m_currentTutorialData->ObjectType() == objectType &&
+               m_currentTutorialData->TutorialType() == tutorialType;
+    }
+    bool IsSelected(const platform::SceneObject* target) const {
+        return target && SelectObject.get() == target;
+    }
+
     // Arms a tutorial at that step (Play), or none (None).
     void SetTutorial(const TutorialData* data);
     // The current step becomes the previous one and its next step the current one; past the last step

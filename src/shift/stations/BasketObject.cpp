@@ -25,16 +25,15 @@ constexpr float kTutorialRefillDelaySec = 0.5f;
 constexpr float kReturnDelaySec = 0.5f;
 
 bool IsTutorialPlaying() {
-    return TutorialManager::Instance()->TutorialStatus == TutorialStatus::Play;
+    return TutorialManager::Instance()->IsPlaying();
 }
 
 bool IsTutorialStep(ObjectType objectType, TutorialType tutorialType) {
-    const TutorialData* step = TutorialManager::Instance()->CurrentTutorialData();
-    return step && step->ObjectType() == objectType && step->TutorialType() == tutorialType;
+    return TutorialManager::Instance()->IsStep(objectType, tutorialType);
 }
 
 bool IsTutorialTarget(const platform::SceneObject* target) {
-    return target && TutorialManager::Instance()->SelectObject.get() == target;
+    return TutorialManager::Instance()->IsSelected(target);
 }
 
 void PlayEffect(std::string_view name) {

@@ -32,16 +32,15 @@ constexpr float kReturnDelaySec = 0.5f;
 constexpr std::string_view kTrashName = "Remove";
 
 bool IsTutorialPlaying() {
-    return TutorialManager::Instance()->TutorialStatus == TutorialStatus::Play;
+    return TutorialManager::Instance()->IsPlaying();
 }
 
 bool IsTutorialStep(ObjectType objectType, TutorialType tutorialType) {
-    const TutorialData* step = TutorialManager::Instance()->CurrentTutorialData();
-    return step && step->ObjectType() == objectType && step->TutorialType() == tutorialType;
+    return TutorialManager::Instance()->IsStep(objectType, tutorialType);
 }
 
 bool IsTutorialTarget(const platform::SceneObject* target) {
-    return target && TutorialManager::Instance()->SelectObject.get() == target;
+    return TutorialManager::Instance()->IsSelected(target);
 }
 
 void PlayEffect(std::string_view name) {

@@ -16,9 +16,8 @@ namespace Tollbrook {
 namespace {
 
 bool IsTutorialStep(ObjectType objectType, TutorialType tutorialType) {
-    if (TutorialManager::Instance()->TutorialStatus != TutorialStatus::Play) return false;
-    const TutorialData* step = TutorialManager::Instance()->CurrentTutorialData();
-    return step && step->ObjectType() == objectType && step->TutorialType() == tutorialType;
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    return tutorial->IsPlaying() && tutorial->IsStep(objectType, tutorialType);
 }
 
 }  // namespace

@@ -21,9 +21,8 @@ constexpr std::string_view kRefillRoutine = "WaitRefill";
 constexpr int kDragDepth = 1000;
 
 bool IsTutorialStep(ObjectType objectType, TutorialType tutorialType) {
-    if (TutorialManager::Instance()->TutorialStatus != TutorialStatus::Play) return false;
-    const TutorialData* step = TutorialManager::Instance()->CurrentTutorialData();
-    return step && step->ObjectType() == objectType && step->TutorialType() == tutorialType;
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    return tutorial->IsPlaying() && tutorial->IsStep(objectType, tutorialType);
 }
 
 }  // namespace
