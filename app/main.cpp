@@ -1,4 +1,5 @@
-// The headless host: runs the game from its first scene as fast as it can and prints a summary.
+// The headless host: plays business days of town 1 through the scripted player as fast as it can, printing
+// one line per settled guest and one per day.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "layouts/Layouts.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/Log.h"
 #include "platform/base/SeededRandom.h"
@@ -24,6 +24,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/storage/SqliteSettingsStore.h"
 #include "platform/storage/StorageError.h"
+#include "player/HeadlessHost.h"
+#include "player/ScriptedPlayer.h"
 
 namespace {
 
@@ -31,11 +33,12 @@ struct Options {
     std::filesystem::path content;
     std::filesystem::path dataDir;
     uint64_t seed = 1;
-    long frames = 600;
+    int days = 3;
 };
 
 [[noreturn]] void Usage(const char* why) {
-    std::fprintf(stderr, "kettlewood: %s\nusage: kettlewood [--content DIR] [--data-dir DIR] [--seed N] [--frames N]\n",
+    std::fprintf(stderr,
+                 "kettlewood: %s\nusage: kettlewood [--content DIR] [--data-dir DIR] [--seed N] [--days N]\n",
                  why);
     std::exit(2);
 }
@@ -71,13 +74,14 @@ Options ParseOptions(int argc, char** argv) {
             o.dataDir = std::string(value());
         else if (arg == "--seed")
             o.seed = ParseNumber<uint64_t>(arg, value());
-        else if (arg == "--frames")
-            o.frames = ParseNumber<long>(arg, value());
+        else if (arg == "--days")
+            o.days = ParseNumber<int>(arg, value());
         else {
             const std::string why = "unknown option '" + std::string(arg) + "'";
             Usage(why.c_str());
         }
     }
+    if (o.days < 1) Usage("--days needs at least 1");
     if (o.dataDir.empty()) o.dataDir = platform::Device::DefaultDataFolder();
     return o;
 }
@@ -114,15 +118,18 @@ int main(int argc, char** argv) {
     }
 
     try {
-        Tollbrook::Layouts::RegisterAll(app->world());
-        app->Start(Tollbrook::Layouts::kFirstScene);
-        constexpr double kStep = 1.0 / 60.0;
-        long frame = 0;
-        for (; frame < options.frames && !app->quit(); ++frame) app->Tick(kStep);
-        std::printf("kettlewood: ran %ld frames (%.1f s of game time) from scene '%s', seed %llu\n", frame,
-                    static_cast<double>(frame) * kStep, std::string(Tollbrook::Layouts::kFirstScene).c_str(),
+        Tollbrook::Player::HostOptions hostOptions;
+        hostOptions.log = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+        Tollbrook::Player::HeadlessHost host(*app, std::move(hostOptions));
+        host.PlayDays(options.days);
+        std::printf("kettlewood: played %d day(s) in %.1f s of game time (%ld frames), seed %llu\n",
+                    options.days, host.simulatedSeconds(), host.frames(),
                     static_cast<unsigned long long>(options.seed));
         app->Quit();
+    } catch (const Tollbrook::Player::PlayerStopped& e) {
+        std::fprintf(stderr, "kettlewood: the run stopped: %s\n", e.what());
+        app->Quit();
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kettlewood: stopped: %s\n", e.what());
         return 1;

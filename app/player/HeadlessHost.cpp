@@ -1,0 +1,298 @@
+#include "player/HeadlessHost.h"
+
+#include <cmath>
+#include <memory>
+
+#include "foundation/AssetBundleType.h"
+#include "foundation/Config.h"
+#include "foundation/ResourcesManager.h"
+#include "layouts/Layouts.h"
+#include "platform/base/Formatter.h"
+#include "platform/core/Application.h"
+#include "platform/core/Input.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/ui/UILabel.h"
+#include "progression/AchievementManager.h"
+#include "progression/AdvertisementManager.h"
+#include "progression/AnalyticsManager.h"
+#include "progression/AttendanceManager.h"
+#include "progression/BadgeManager.h"
+#include "progression/BasketManager.h"
+#include "progression/DecorationManager.h"
+#include "progression/DestoryTimeStorageManager.h"
+#include "progression/EnchantManager.h"
+#include "progression/FarmManager.h"
+#include "progression/MaterialManager.h"
+#include "progression/QBUser.h"
+#include "progression/RecordManager.h"
+#include "progression/ShiftHooks.h"
+#include "progression/ShopStorageManager.h"
+#include "progression/StageRecordManager.h"
+#include "progression/StageRecordType.h"
+#include "progression/Town.h"
+#include "progression/TownManager.h"
+#include "progression/TownQuestManager.h"
+#include "progression/TownRecordManager.h"
+#include "progression/VipManager.h"
+#include "progression/Wealth.h"
+#include "progression/tables/GuestData.h"
+#include "progression/tables/StageData.h"
+#include "services/AlertManager.h"
+#include "services/CommonIndicatorManager.h"
+#include "services/LangPack.h"
+#include "services/PopupUI.h"
+#include "services/SceneTransitionManager.h"
+#include "services/SoundLoopManager.h"
+#include "services/UIManager.h"
+#include "shift/CandyAlertManager.h"
+#include "shift/CleanManager.h"
+#include "shift/CoinEffectManager.h"
+#include "shift/GameLayer.h"
+#include "shift/GameUI.h"
+#include "shift/GameWealthEffectManager.h"
+#include "shift/GuestObject.h"
+#include "shift/OrderManager.h"
+#include "shift/Recipe.h"
+#include "shift/Recipes.h"
+#include "shift/StageResultPopup.h"
+#include "shift/TutorialGameManger.h"
+#include "shift/TutorialManager.h"
+#include "shift/stations/SideDishGameManager.h"
+#include "widgets/CommonStatus.h"
+
+namespace Tollbrook::Player {
+
+namespace {
+
+std::string_view OutcomeName(GuestOutcome o) {
+    switch (o) {
+        case GuestOutcome::Served:
+            return "served";
+        case GuestOutcome::Partly:
+            return "partly served";
+        case GuestOutcome::Failed:
+            return "failed";
+    }
+    return "failed";
+}
+
+std::string LabelText(const platform::Ref<platform::UILabel>& label) {
+    return label ? label->text() : std::string();
+}
+
+}  // namespace
+
+std::string GuestLine::ToString() const {
+    std::string line = platform::Formatter::Format("day {0}  {1:0.0} s  {2} {3}  {4}", day, seconds, slot,
+                                                   model, std::string(OutcomeName(outcome)));
+    if (outcome != GuestOutcome::Failed)
+        line += platform::Formatter::Format("  gold {0}  tip {1}", gold, tip);
+    return line;
+}
+
+std::string DayResult::ToString() const {
+    return platform::Formatter::Format(
+        "day {0} result  stage {1}  {2:0.0} s  gold {3} (sales {4}, tips {5}, refills {6})  guests {7} "
+        "served, "
+        "{8} failed  quests {9}/3  star gems {10}  wallet gold {11}, star gems {12}  business days {13}",
+        day, stageID, seconds, stageGold, salesGold, tipGold, refillMaterialGold, served, failed, questsMet,
+        starGem, walletGold, walletStarGems, businessDays);
+}
+
+HeadlessHost::HeadlessHost(platform::Application& app, HostOptions options)
+    : m_app(app), m_options(std::move(options)) {
+    if (!m_options.tick) {
+        platform::Application* a = &m_app;
+        const double step = m_options.step;
+        m_options.tick = [a, step] { a->Tick(step); };
+    }
+}
+
+void HeadlessHost::ResetProcessState() {
+    platform::Time::timeScale(1);
+    platform::Input::Reset();
+    PopupUI::ResetForTest();
+    UIManager::ResetForTest();
+    AlertManager::ResetForTest();
+    SceneTransitionManager::ResetForTest();
+    CommonIndicatorManager::ResetForTest();
+    AdvertisementManager::ResetForTest();
+    BadgeManager::ResetForTest();
+    GameLayer::ResetForTest();
+    GameUI::ResetForTest();
+    CleanManager::ResetForTest();
+    CandyAlertManager::ResetForTest();
+    CoinEffectManager::ResetForTest();
+    GameWealthEffectManager::ResetForTest();
+    SideDishGameManager::ResetForTest();
+    TutorialGameManger::ResetForTest();
+    SoundLoopManager::ResetForTest();
+    TutorialManager::ResetForTest();
+    StageRecordManager::ResetForTest();
+    Wealth::ResetForTest();
+    AchievementManager::ResetForTest();
+    RecordManager::ResetForTest();
+    AnalyticsManager::ResetForTest();
+    AttendanceManager::ResetForTest();
+    MaterialManager::ResetForTest();
+    BasketManager::ResetForTest();
+    DecorationManager::ResetForTest();
+    EnchantManager::ResetForTest();
+    TownManager::ResetForTest();
+    VipManager::ResetForTest();
+    TownQuestManager::ResetForTest();
+    TownRecordManager::ResetForTest();
+    ShopStorageManager::ResetForTest();
+    FarmManager::ResetForTest();
+    DestoryTimeStorageManager::ResetForTest();
+    QBUser::ResetRunStateForTest();
+    QBUser::UnloadStaticDatasForTest();
+    ShiftHooks::ResetForTest();
+    LangPack::Reset();
+    ResourcesManager::CleanCached(AssetBundleType::None);
+}
+
+void HeadlessHost::Prepare() {
+    if (m_prepared) return;
+    m_prepared = true;
+    Layouts::RegisterAll(m_app.world());
+    QBUser::LoadLang();
+    QBUser::LoadStaticDatas();
+    QBUser::InstallBackKeyHooks();
+    TutorialManager::InstallHooks();
+    QBUser::LoadDatas();
+
+    // As the lobby enters a town: the town at its stage of the day. The tutorial's scene steps are not
+    // built, so its days are played as normal ones.
+    const std::shared_ptr<Town> town = TownManager::Instance()->Get(m_options.townID);
+    if (!town) throw PlayerStopped("town " + std::to_string(m_options.townID) + " is not in the content");
+    QBUser::EnterTown = town;
+    QBUser::EnterStageData = town->GetStageData();
+    if (!QBUser::EnterStageData)
+        throw PlayerStopped("town " + std::to_string(m_options.townID) + " has no stage for its day");
+    TutorialManager::Instance()->SetTutorial(nullptr);
+    m_app.Start(StageResultPopup::kShiftScene);
+}
+
+void HeadlessHost::Frame() {
+    // The result's NextButton arms the next stage's tutorial; this host plays it as a normal day.
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial->TutorialStatus == TutorialStatus::Play) tutorial->SetTutorial(nullptr);
+    m_player.Update(m_now);
+    m_options.tick();
+    m_now += m_options.step;
+    ++m_frames;
+    Watch();
+}
+
+void HeadlessHost::Watch() {
+    GameLayer* layer = platform::World::current().FindFirstActive<GameLayer>();
+    if (layer != m_layer.get() && layer) {
+        // A new day's scene.
+        m_layer = layer;
+        m_dayStart = m_now;
+        m_watched.clear();
+        if (OrderManager* orders = layer->m_orderManager.get()) {
+            for (const platform::Ref<GuestObject>& g : orders->m_guests)
+                if (g) m_watched.push_back({g, static_cast<int>(g->Status)});
+            if (orders->m_bossGuestObject)
+                m_watched.push_back(
+                    {orders->m_bossGuestObject, static_cast<int>(orders->m_bossGuestObject->Status)});
+        }
+    }
+    for (Watched& w : m_watched) {
+        if (!w.guest) continue;
+        const CommonStatus now = w.guest->Status;
+        const bool settled =
+            static_cast<CommonStatus>(w.status) == CommonStatus::Play && now != CommonStatus::Play;
+        w.status = static_cast<int>(now);
+        if (!settled) continue;
+        GuestLine line;
+        line.day = m_day;
+        line.seconds = m_now - m_dayStart;
+        line.slot = w.guest->sceneObject()->name();
+        line.model = w.guest->guestData() ? w.guest->guestData()->Model() : std::string("?");
+        int items = 0, done = 0;
+        int64_t price = 0;
+        if (const std::shared_ptr<Recipes>& order = w.guest->recipes()) {
+            for (const std::shared_ptr<Recipe>& item : order->recipes()) {
+                if (!item) continue;
+                ++items;
+                if (item->Status != CommonStatus::Complete) continue;
+                ++done;
+                price += item->GetPrice();
+            }
+        }
+        if (w.guest->receivedCandyData())
+            price = static_cast<int64_t>(
+                std::ceil(static_cast<float>(price) * Config::INGAME_CANDY_INCREMENT_RATE));
+        line.outcome = done == 0       ? GuestOutcome::Failed
+                       : done == items ? GuestOutcome::Served
+                                       : GuestOutcome::Partly;
+        line.gold = done == 0 ? 0 : price;
+        line.tip = done == 0 ? 0 : w.guest->totalCompletePrice() - price;
+        if (m_options.log) m_options.log(line.ToString());
+        m_guestLines.push_back(std::move(line));
+    }
+}
+
+DayResult HeadlessHost::ReadResult() {
+    DayResult r;
+    r.day = m_day;
+    r.seconds = m_now - m_dayStart;
+    const StageRecordManager* tally = StageRecordManager::Instance();
+    r.stageID = QBUser::EnterStageData ? QBUser::EnterStageData->id() : 0;
+    r.stageGold = tally->StageGold();
+    r.salesGold = tally->SalesGold();
+    r.tipGold = tally->TipGold();
+    r.refillMaterialGold = tally->RefillMaterialGold();
+    r.starGem = tally->StarGem();
+    r.served = tally->GetStageRecord(StageRecordType::SuccessOrder);
+    r.failed = tally->GetStageRecord(StageRecordType::FailOrder);
+    r.walletGold = Wealth::Instance()->Gold();
+    r.walletStarGems = Wealth::Instance()->StarGem();
+    if (const Town* town = QBUser::EnterTown.get()) r.businessDays = town->BusinessDays();
+    if (StageResultPopup* popup = m_player.resultPopup()) {
+        r.questsMet = popup->successCount();
+        r.salesLabel = LabelText(popup->m_salesLabel);
+        r.tipLabel = LabelText(popup->m_tipLabel);
+        r.refillLabel = LabelText(popup->m_refillMaterialLabel);
+        r.starGemLabel = LabelText(popup->m_starGemLabel);
+        r.totalSalesLabel = LabelText(popup->m_totalSalesLabel);
+        for (const platform::Ref<platform::UILabel>& label : popup->m_infoLabels)
+            r.infoLabels.push_back(LabelText(label));
+    }
+    return r;
+}
+
+DayResult HeadlessHost::PlayDay() {
+    if (!m_prepared)
+        Prepare();
+    else if (m_player.phase() == ScriptedPlayer::Phase::Result)
+        m_player.TapNext();
+    ++m_day;
+    const double start = m_now;
+    while (m_player.phase() != ScriptedPlayer::Phase::Result) {
+        if (m_app.quit()) throw PlayerStopped("the application quit during day " + std::to_string(m_day));
+        if (m_now - start > m_options.maxDaySeconds)
+            throw PlayerStopped(
+                "day " + std::to_string(m_day) + " did not reach its result within " +
+                std::to_string(static_cast<int>(m_options.maxDaySeconds)) + " s; last step: " +
+                (m_player.currentStep().empty() ? std::string("none") : m_player.currentStep()));
+        Frame();
+    }
+    DayResult result = ReadResult();
+    if (m_options.log) m_options.log(result.ToString());
+    m_days.push_back(result);
+    return result;
+}
+
+std::vector<DayResult> HeadlessHost::PlayDays(int days) {
+    std::vector<DayResult> out;
+    for (int i = 0; i < days; ++i) out.push_back(PlayDay());
+    return out;
+}
+
+}  // namespace Tollbrook::Player

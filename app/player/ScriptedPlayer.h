@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Vector.h"
+#include "platform/core/Input.h"
+#include "platform/core/Ref.h"
+
+namespace Tollbrook {
+class GameLayer;
+class GuestObject;
+class OrderObject;
+class CupUI;
+class Recipe;
+class DrinkData;
+class DecorationData;
+class BlenderObject;
+class StageResultPopup;
+}  // namespace Tollbrook
+
+namespace Tollbrook::Player {
+
+// The run cannot go on: a wait timed out or the player made no progress. The message names the step.
+class PlayerStopped : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Plays the shift as a person would: it owns the primary pointer, reads the scene only, and acts only by
+// queueing pointer steps (down, held, up at screen points). It is frame-driven: the host calls Update
+// before every frame; each step is an input followed by a wait on a scene condition with a time-out.
+class ScriptedPlayer {
+public:
+    // Where the player stands in the day.
+    enum class Phase {
+        // No shift scene yet, or its start popup still shows.
+        Starting,
+        Playing,
+        // The result popup is open and has been read; the player holds until told where to go.
+        Result,
+        // The way on was tapped; waiting for the next shift scene (or the lobby).
+        Leaving,
+    };
+
+    ScriptedPlayer() = default;
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
+    // One frame's decision at `now` seconds of host time (it may queue input for the coming frames).
+    // Throws PlayerStopped when a wait times out.
+    void Update(double now);
+
+    Phase phase() const { return m_phase; }
+    // The step being run or waited on, for messages; empty when idle.
+    const std::string& currentStep() const { return m_currentStep; }
+    // The open result popup once it was read; nullptr otherwise.
+    StageResultPopup* resultPopup() const;
+
+    // From Result: tap the popup's NextButton and wait for the next day's scene to start.
+    void TapNext();
+    // From Result: tap the popup's MainButton.
+    void TapMain();
+
+    // The screen point of a world point under the main camera.
+    static platform::Vector2 Screen(platform::Vector3 world);
+
+private:
+    struct Step {
+        std::string name;
+        // Pointer steps queued when the step starts; the step then waits until they are consumed.
+        std::vector<platform::Input::Step> input;
+        // Then waits until this holds, for at least `minSeconds`, at most `timeout` seconds.
+        std::function<bool()> until;
+        double minSeconds = 0;
+        double timeout = 0;
+    };
+
+    void Decide(double now);
+    bool PlanPile();
+    bool PlanRefills(bool onlyNeeded);
+    bool PlanItems();
+    bool PlanItem(GuestObject& guest, const std::shared_ptr<Recipe>& item);
+    bool PlanDrink(GuestObject& guest, OrderObject& cup, CupUI& view, const DrinkData* drink);
+    bool PlanDecoration(GuestObject& guest, OrderObject& cup, CupUI& view, const DecorationData* deco);
+    bool PlanResult(double now);
+
+    // The input sequences of the design: a tap at a world point; a drag between two world points.
+    void Tap(std::string name, platform::Vector3 at, std::function<bool()> until, double timeout,
+             double minSeconds = 0);
+    void Drag(std::string name, platform::Vector3 from, platform::Vector3 to, std::function<bool()> until,
+              double timeout, double minSeconds = 0);
+    void TapScreen(std::string name, platform::Vector2 at, std::function<bool()> until, double timeout);
+    // Counts plans of the same step in a row; too many means the scene does not answer.
+    void NoteProgress(const std::string& name);
+
+    // The shift scene's controller, found again when its scene changed.
+    GameLayer* Layer();
+    // The slots of the scene in seating order, the boss last.
+    std::vector<GuestObject*> Slots();
+    // Drinks still to be poured next into some open cup: a blender holding one, or a part of one, is kept.
+    bool IsDrinkNeeded(const DrinkData* drink);
+
+    Phase m_phase = Phase::Starting;
+    std::deque<Step> m_plan;
+    bool m_stepStarted = false;
+    double m_stepStart = 0;
+    std::string m_currentStep;
+    std::string m_lastPlanned;
+    int m_samePlanCount = 0;
+    double m_resultSeen = -1;
+    platform::Ref<GameLayer> m_layer;
+    platform::Ref<GameLayer> m_leftLayer;
+    double m_now = 0;
+};
+
+}  // namespace Tollbrook::Player
