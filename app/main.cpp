@@ -34,12 +34,15 @@ struct Options {
     std::filesystem::path dataDir;
     uint64_t seed = 1;
     int days = 3;
+    // The engine log on standard error; off by default, as the game logs every step of every order.
+    bool log = false;
 };
 
 [[noreturn]] void Usage(const char* why) {
-    std::fprintf(stderr,
-                 "kettlewood: %s\nusage: kettlewood [--content DIR] [--data-dir DIR] [--seed N] [--days N]\n",
-                 why);
+    std::fprintf(
+        stderr,
+        "kettlewood: %s\nusage: kettlewood [--content DIR] [--data-dir DIR] [--seed N] [--days N] [--log]\n",
+        why);
     std::exit(2);
 }
 
@@ -74,6 +77,8 @@ Options ParseOptions(int argc, char** argv) {
             o.dataDir = std::string(value());
         else if (arg == "--seed")
             o.seed = ParseNumber<uint64_t>(arg, value());
+        else if (arg == "--log")
+            o.log = true;
         else if (arg == "--days")
             o.days = ParseNumber<int>(arg, value());
         else {
@@ -90,6 +95,7 @@ Options ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
+    platform::Log::enabled(options.log);
     using namespace platform;
     std::unique_ptr<Application> app;
     try {

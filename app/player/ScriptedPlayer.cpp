@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/base/Formatter.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -175,7 +176,21 @@ void ScriptedPlayer::Update(double now) {
             continue;
         }
         if (now - m_stepStart > step.timeout)
-            throw PlayerStopped("timed out after " + std::to_string(step.timeout) + " s: " + step.name);
+            throw PlayerStopped(
+                platform::Formatter::Format("timed out after {0:0.0} s: {1}", step.timeout, step.name));
+        if (step.sideWork && !TopPopup()) {
+            // A long wait: short work goes first, then the wait resumes (its clock starts again).
+            std::deque<Step> waiting;
+            waiting.swap(m_plan);
+            if (PlanPile() || PlanRefills(true)) {
+                m_stepStarted = false;
+                // Its input was played already; only its wait resumes.
+                waiting.front().input.clear();
+                for (Step& s : waiting) m_plan.push_back(std::move(s));
+                continue;
+            }
+            m_plan.swap(waiting);
+        }
         return;
     }
 }
@@ -525,6 +540,7 @@ bool ScriptedPlayer::PlanDrink(GuestObject& guest, OrderObject& cup, CupUI& view
             return (!b || IsHome(b->GetCommonStatus())) && (!blender || IsHome(blender->GetCommonStatus()));
         },
         Timeout(kMixSec + kBasketHomeSec));
+    AllowSideWork();
     return true;
 }
 

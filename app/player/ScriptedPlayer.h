@@ -80,6 +80,8 @@ private:
         std::function<bool()> until;
         double minSeconds = 0;
         double timeout = 0;
+        // While it waits, coin piles may be tapped and needed baskets or bowls refilled.
+        bool sideWork = false;
     };
 
     void Decide(double now);
@@ -99,6 +101,8 @@ private:
     void TapScreen(std::string name, platform::Vector2 at, std::function<bool()> until, double timeout);
     // Counts plans of the same step in a row; too many means the scene does not answer.
     void NoteProgress(const std::string& name);
+    // Marks the step just planned as one during whose wait other short work may run.
+    void AllowSideWork() { m_plan.back().sideWork = true; }
 
     // The shift scene's controller, found again when its scene changed.
     GameLayer* Layer();
