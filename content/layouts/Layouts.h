@@ -30,6 +30,11 @@ void RegisterPausePopupLayout(platform::World& world);
 // The shift's stage start and result popups ("QB/Popup/StageQuestStartPopup", "QB/Popup/StageResultPopup").
 void RegisterShiftPopupLayouts(platform::World& world);
 
+// The shift scene "Game": the stage, its guests, stations and machines, the HUD and its overlays; also the
+// least collection-book and tutorial-help popups while they have no layouts of their own.
+inline constexpr std::string_view kGameScene = "Game";
+void RegisterGameScene(platform::World& world);
+
 // The loading overlay of the heavy scene changes ("QB/SceneTransitionManager") and the unused
 // background camera ("UI/BackGroundCamera").
 void RegisterTransitionLayouts(platform::World& world);
