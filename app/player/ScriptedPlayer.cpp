@@ -1,6 +1,8 @@
 #include "player/ScriptedPlayer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <utility>
 
@@ -79,15 +81,25 @@ Vector3 Position(const platform::Component* c) {
     return c->sceneObject()->transform()->position();
 }
 
-std::vector<int> SortedMaterials(const DrinkData* drink) {
-    std::vector<int> m;
-    if (drink && drink->Materials()) m = *drink->Materials();
-    std::sort(m.begin(), m.end());
-    return m;
+// A drink's fruits in ascending order, held without allocating (a drink has a handful at most).
+struct Fruits {
+    std::array<int, 8> ids{};
+    size_t size = 0;
+    const int* begin() const { return ids.data(); }
+    const int* end() const { return ids.data() + size; }
+};
+
+Fruits SortedMaterials(const DrinkData* drink) {
+    Fruits f;
+    if (drink && drink->Materials())
+        for (int m : *drink->Materials())
+            if (f.size < f.ids.size()) f.ids[f.size++] = m;
+    std::sort(f.ids.begin(), f.ids.begin() + static_cast<std::ptrdiff_t>(f.size));
+    return f;
 }
 
-bool IsPrefix(const std::vector<int>& part, const std::vector<int>& whole) {
-    return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+bool IsPrefix(const Fruits& part, const Fruits& whole) {
+    return part.size <= whole.size && std::equal(part.begin(), part.end(), whole.begin());
 }
 
 bool HasDeco(const std::vector<const DecorationData*>& list, const DecorationData* deco) {
@@ -133,15 +145,15 @@ GameLayer* ScriptedPlayer::Layer() {
     return m_layer.get();
 }
 
-std::vector<GuestObject*> ScriptedPlayer::Slots() {
-    std::vector<GuestObject*> slots;
+void ScriptedPlayer::RefreshSlots() {
+    std::vector<GuestObject*>& slots = m_slots;
+    slots.clear();
     GameLayer* layer = Layer();
     OrderManager* orders = layer ? layer->m_orderManager.get() : nullptr;
-    if (!orders) return slots;
+    if (!orders) return;
     for (const platform::Ref<GuestObject>& g : orders->m_guests)
         if (g) slots.push_back(g.get());
     if (orders->m_bossGuestObject) slots.push_back(orders->m_bossGuestObject.get());
-    return slots;
 }
 
 StageResultPopup* ScriptedPlayer::resultPopup() const {
@@ -182,6 +194,7 @@ void ScriptedPlayer::Update(double now) {
             // A long wait: short work goes first, then the wait resumes (its clock starts again).
             std::deque<Step> waiting;
             waiting.swap(m_plan);
+            RefreshSlots();
             if (PlanPile() || PlanRefills(true)) {
                 m_stepStarted = false;
                 // Its input was played already; only its wait resumes.
@@ -275,6 +288,7 @@ void ScriptedPlayer::TapMain() {
 }
 
 void ScriptedPlayer::Decide(double now) {
+    RefreshSlots();
     switch (m_phase) {
         case Phase::Result:
             return;
@@ -327,8 +341,10 @@ bool ScriptedPlayer::PlanRefills(bool onlyNeeded) {
     GameLayer* layer = Layer();
     if (!layer) return false;
     // The fruits and bowl decorations the open items still need.
-    std::vector<int> fruits;
-    std::vector<const DecorationData*> decos;
+    std::vector<int>& fruits = m_neededFruits;
+    std::vector<const DecorationData*>& decos = m_neededDecos;
+    fruits.clear();
+    decos.clear();
     for (GuestObject* guest : Slots()) {
         if (guest->Status != CommonStatus::Play || !guest->recipes()) continue;
         for (const std::shared_ptr<Recipe>& item : guest->recipes()->recipes()) {
@@ -350,7 +366,8 @@ bool ScriptedPlayer::PlanRefills(bool onlyNeeded) {
             [b] { return !b || b->GetCommonStatus() == CommonStatus::Valid; }, Timeout(kRefillSec));
         return true;
     }
-    std::vector<DecorationBowlObject*> bowls;
+    std::vector<DecorationBowlObject*>& bowls = m_bowls;
+    bowls.clear();
     for (const auto& bowl : layer->m_strawBowlObjects)
         if (bowl) bowls.push_back(bowl.get());
     for (const auto& bowl : layer->m_toppingBowlObjects)
@@ -374,13 +391,8 @@ bool ScriptedPlayer::PlanRefills(bool onlyNeeded) {
 }
 
 bool ScriptedPlayer::PlanItems() {
-    struct Open {
-        GuestObject* guest;
-        std::shared_ptr<Recipe> item;
-        float rate;
-        size_t order;
-    };
-    std::vector<Open> open;
+    std::vector<OpenItem>& open = m_open;
+    open.clear();
     for (GuestObject* guest : Slots()) {
         if (!Shown(guest->sceneObject()) || guest->Status != CommonStatus::Play ||
             guest->characterStatus() != GuestObject::CharacterStatus::Order || !guest->recipes())
@@ -393,14 +405,15 @@ bool ScriptedPlayer::PlanItems() {
             open.push_back({guest, item, sheet->Rate(), open.size()});
         }
     }
-    std::stable_sort(open.begin(), open.end(), [](const Open& a, const Open& b) { return a.rate < b.rate; });
-    for (const Open& o : open)
+    std::stable_sort(open.begin(), open.end(),
+                     [](const OpenItem& a, const OpenItem& b) { return a.rate < b.rate; });
+    for (const OpenItem& o : open)
         if (PlanItem(*o.guest, o.item)) return true;
     return false;
 }
 
 bool ScriptedPlayer::IsDrinkNeeded(const DrinkData* drink) {
-    const std::vector<int> have = SortedMaterials(drink);
+    const Fruits have = SortedMaterials(drink);
     for (GuestObject* guest : Slots()) {
         if (guest->Status != CommonStatus::Play || !guest->recipes()) continue;
         for (const std::shared_ptr<Recipe>& item : guest->recipes()->recipes()) {
@@ -455,11 +468,12 @@ bool ScriptedPlayer::PlanItem(GuestObject& guest, const std::shared_ptr<Recipe>&
 bool ScriptedPlayer::PlanDrink(GuestObject& guest, OrderObject& cup, CupUI& view, const DrinkData* drink) {
     GameLayer* layer = Layer();
     if (!drink || !layer) return false;
-    const std::vector<int> want = SortedMaterials(drink);
+    const Fruits want = SortedMaterials(drink);
     const Vector3 aim = Position(&cup) + Vector3{0, kCupAimY, 0};
     const std::string who = std::string(guest.sceneObject()->name());
 
-    std::vector<BlenderObject*> blenders;
+    std::vector<BlenderObject*>& blenders = m_blenders;
+    blenders.clear();
     for (const platform::Ref<BlenderObject>& b : layer->m_blenderObjects)
         if (b && Shown(b->sceneObject())) blenders.push_back(b.get());
 
@@ -486,8 +500,8 @@ bool ScriptedPlayer::PlanDrink(GuestObject& guest, OrderObject& cup, CupUI& view
     BlenderObject* chosen = nullptr;
     for (BlenderObject* b : blenders) {
         if (b->GetCommonStatus() != CommonStatus::Valid || !b->CurrentDrinkData()) continue;
-        const std::vector<int> have = SortedMaterials(b->CurrentDrinkData());
-        if (have.size() < want.size() && IsPrefix(have, want)) {
+        const Fruits have = SortedMaterials(b->CurrentDrinkData());
+        if (have.size < want.size && IsPrefix(have, want)) {
             chosen = b;
             break;
         }
@@ -517,8 +531,8 @@ bool ScriptedPlayer::PlanDrink(GuestObject& guest, OrderObject& cup, CupUI& view
         }
         return false;
     }
-    const std::vector<int> have = SortedMaterials(chosen->CurrentDrinkData());
-    const int fruit = want[have.size()];
+    const Fruits have = SortedMaterials(chosen->CurrentDrinkData());
+    const int fruit = want.ids[have.size];
     BasketObject* basket = layer->GetBasketObject(fruit);
     if (!basket || !Shown(basket->sceneObject())) return false;
     if (basket->GetCommonStatus() != CommonStatus::Valid) {

@@ -22,6 +22,7 @@ class Recipe;
 class DrinkData;
 class DecorationData;
 class BlenderObject;
+class DecorationBowlObject;
 class StageResultPopup;
 }  // namespace Tollbrook
 
@@ -106,10 +107,18 @@ private:
 
     // The shift scene's controller, found again when its scene changed.
     GameLayer* Layer();
-    // The slots of the scene in seating order, the boss last.
-    std::vector<GuestObject*> Slots();
+    // The slots of the scene in seating order, the boss last, gathered once per decision.
+    void RefreshSlots();
+    const std::vector<GuestObject*>& Slots() const { return m_slots; }
     // Drinks still to be poured next into some open cup: a blender holding one, or a part of one, is kept.
     bool IsDrinkNeeded(const DrinkData* drink);
+
+    struct OpenItem {
+        GuestObject* guest;
+        std::shared_ptr<Recipe> item;
+        float rate;
+        size_t order;
+    };
 
     Phase m_phase = Phase::Starting;
     std::deque<Step> m_plan;
@@ -122,6 +131,13 @@ private:
     platform::Ref<GameLayer> m_layer;
     platform::Ref<GameLayer> m_leftLayer;
     double m_now = 0;
+    // Working lists reused from frame to frame, so an idle frame allocates nothing.
+    std::vector<GuestObject*> m_slots;
+    std::vector<OpenItem> m_open;
+    std::vector<int> m_neededFruits;
+    std::vector<const DecorationData*> m_neededDecos;
+    std::vector<DecorationBowlObject*> m_bowls;
+    std::vector<BlenderObject*> m_blenders;
 };
 
 }  // namespace Tollbrook::Player
