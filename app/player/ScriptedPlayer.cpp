@@ -165,6 +165,11 @@ void ScriptedPlayer::Update(double now) {
     m_now = now;
     // Our own pointer steps are still being played out.
     if (platform::Input::queuedSteps() > 0) return;
+    // Once the day's result shows, nothing still awaited on the play field matters.
+    if (m_phase == Phase::Playing && !m_plan.empty() && dynamic_cast<StageResultPopup*>(TopPopup())) {
+        m_plan.clear();
+        m_stepStarted = false;
+    }
     for (int guard = 0; guard < 8; ++guard) {
         if (m_plan.empty()) {
             m_currentStep.clear();
