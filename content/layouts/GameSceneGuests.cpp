@@ -86,9 +86,10 @@ void CupView(SceneObject& holder, OrderObject& order, int layer) {
         cup->m_growingSpriteHeights.emplace_back(fill);
     }
     SceneObject* ice =
-        PictureChild(*obj, "Ice", "Ingame/Cup/cup_ice", kIceMarkerOffset, cup, {0, 0.45f, 0})->sceneObject();
+        PictureChild(*obj, "IceMark", "Ingame/Cup/cup_ice", kIceMarkerOffset, cup, {0, 0.45f, 0})
+            ->sceneObject();
     SceneObject* heat =
-        PictureChild(*obj, "Heat", "Ingame/Cup/cup_hot", kHeatMarkerOffset, cup, {0, 0.45f, 0})
+        PictureChild(*obj, "HeatMark", "Ingame/Cup/cup_hot", kHeatMarkerOffset, cup, {0, 0.45f, 0})
             ->sceneObject();
     cup->m_elementalObjects = {Inactive(ice), Inactive(heat)};
     cup->m_strawSprite =

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +37,9 @@
 #include "progression/Wealth.h"
 #include "progression/tables/DecorationData.h"
 #include "progression/tables/DrinkTable.h"
+#include "progression/tables/StageData.h"
 #include "progression/tables/StageTable.h"
+#include "progression/tables/TownData.h"
 #include "services/CommonIndicatorManager.h"
 #include "services/LangPack.h"
 #include "services/PopupType.h"
@@ -48,6 +52,7 @@
 #include "shift/CleanManager.h"
 #include "shift/CoinEffectManager.h"
 #include "shift/CupUI.h"
+#include "shift/FoodUI.h"
 #include "shift/GameBgManager.h"
 #include "shift/GameLayer.h"
 #include "shift/GameUI.h"
@@ -60,6 +65,8 @@
 #include "shift/OrderManager.h"
 #include "shift/OrderObject.h"
 #include "shift/OrderSheetObject.h"
+#include "shift/Recipe.h"
+#include "shift/Recipes.h"
 #include "shift/SideDishUI.h"
 #include "shift/TownBgObject.h"
 #include "shift/TutorialGameManger.h"
@@ -165,6 +172,19 @@ protected:
             at = next;
         }
         return at;
+    }
+    // The first object of that name under the scene's roots, active or not.
+    SceneObject* Named(std::string_view name) {
+        for (std::string_view root : {"Game", "UIRoot"})
+            if (SceneObject* top = Find(root))
+                if (SceneObject* found = Below(*top, name)) return found;
+        return nullptr;
+    }
+    static SceneObject* Below(SceneObject& from, std::string_view name) {
+        if (from.name() == name) return &from;
+        for (platform::Transform* child : from.transform()->children())
+            if (SceneObject* found = Below(*child->sceneObject(), name)) return found;
+        return nullptr;
     }
     static Vector2 Screen(Vector3 world) {
         const Vector3 s = platform::Camera::main()->WorldToScreenPoint(world);
@@ -492,6 +512,416 @@ TEST_F(GameSceneTest, ObjectsStandAtTheirNamedPathsAndPlaces) {
     ASSERT_NE(trash, nullptr);
     EXPECT_NE(trash->GetComponent<CleanManager>(), nullptr);
     EXPECT_EQ(layer->m_trashCanTrans.get(), trash->transform());
+}
+
+struct StageCase {
+    int stage;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+    // The first straw bowl's decoration, 0 for none.
+    int strawBowl;
+};
+
+// Recipe rows 1001 (fruits 1, 2), 1002 (and straw 11), 1003 (fruits 1 to 3, straw 11, ice); one blender at
+// the first upgrade level; the town's ice-cream machine.
+const StageCase kStageCases[] = {
+    {1,
+     {"Basket0", "Basket1", "Blender0", "CandyBowl", "IcecreamMachine"},
+     {"Basket2", "Basket3", "Blender1", "Blender2", "Ice", "Heat", "StrawBowl0", "StrawBowl1", "ToppingBowl0",
+      "ToppingBowl1", "CookieMachine", "TanghuruMachine"},
+     0},
+    {2,
+     {"Basket0", "Basket1", "StrawBowl0", "CandyBowl"},
+     {"Basket2", "Ice", "Heat", "StrawBowl1", "ToppingBowl0"},
+     11},
+    {3,
+     {"Basket0", "Basket1", "Basket2", "Ice", "StrawBowl0", "CandyBowl"},
+     {"Basket3", "Heat", "StrawBowl1", "ToppingBowl0", "ToppingBowl1"},
+     11},
+};
+
+void PrintTo(const StageCase& c, std::ostream* os) {
+    *os << "stage " << c.stage;
+}
+
+class GameSceneStageTest : public GameSceneTest, public ::testing::WithParamInterface<StageCase> {};
+
+TEST_P(GameSceneStageTest, TheControllerSetsOutTheStationsAndMachineOfTheStage) {
+    const StageCase& c = GetParam();
+    Load(c.stage);
+    ASSERT_NE(layer, nullptr);
+    for (const std::string& name : c.shown) {
+        SCOPED_TRACE(name);
+        SceneObject* obj = Named(name);
+        ASSERT_NE(obj, nullptr);
+        EXPECT_TRUE(obj->activeInHierarchy());
+    }
+    for (const std::string& name : c.hidden) {
+        SCOPED_TRACE(name);
+        SceneObject* obj = Named(name);
+        ASSERT_NE(obj, nullptr);
+        EXPECT_FALSE(obj->activeInHierarchy());
+    }
+    const DecorationBowlObject* straw = layer->m_strawBowlObjects[0].get();
+    EXPECT_EQ(straw->Data() ? straw->Data()->id() : 0, c.strawBowl);
+    ASSERT_NE(layer->m_candyBowlObject->Data(), nullptr);
+    EXPECT_EQ(layer->m_candyBowlObject->Data()->id(), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleStages, GameSceneStageTest, ::testing::ValuesIn(kStageCases),
+                         [](const ::testing::TestParamInfo<StageCase>& info) {
+                             return "Stage" + std::to_string(info.param.stage);
+                         });
+
+// The tagged colliders at a world point, in query order.
+std::vector<SceneObject*> TargetsAt(Vector3 p) {
+    std::vector<SceneObject*> out;
+    for (platform::Collider2D* hit : platform::Physics2D::OverlapPointAll({p.x, p.y}))
+        if (hit->sceneObject()->CompareTag(vyDragScriptUpdate::kDropTargetTag))
+            out.push_back(hit->sceneObject());
+    return out;
+}
+
+bool OwnColliderAt(const SceneObject& obj, Vector3 p) {
+    for (platform::Collider2D* hit : platform::Physics2D::OverlapPointAll({p.x, p.y}))
+        if (hit->sceneObject() == &obj) return true;
+    return false;
+}
+
+TEST_F(GameSceneTest, EachDropPointHitsExactlyItsTargetAndNoUICollider) {
+    Load();
+    // Past the start popup, whose dimming covers the screen, and before the first guest.
+    RunFor(1.7f);
+    ASSERT_TRUE(PopupUI::popupStack().empty());
+    // Every slot and blender shown at once, as a full day can have them.
+    for (const auto& guest : layer->m_orderManager->m_guests) guest->sceneObject()->SetActive(true);
+    layer->m_orderManager->m_bossGuestObject->sceneObject()->SetActive(true);
+    for (const auto& blender : layer->m_blenderObjects) blender->SetVisible(true);
+    for (const auto& basket : layer->m_basketObjects) basket->Show();
+    for (const auto& station : layer->m_elementalObjects) station->Show();
+
+    struct Case {
+        std::string object;
+        Vector3 point;
+        // The one tagged object the point must hit; empty: none (a station that is only picked up).
+        std::string target;
+    };
+    const std::vector<Case> cases = {
+        {"Guest0", {-3.9f, 1.0f, 0}, "Guest0"},
+        {"Guest1", {-1.3f, 1.0f, 0}, "Guest1"},
+        {"Guest2", {1.3f, 1.0f, 0}, "Guest2"},
+        {"Boss", {3.9f, 1.0f, 0}, "Boss"},
+        // A cup's aim point lies in its guest's collider.
+        {"Guest0", {-4.35f, -0.1f, 0}, "Guest0"},
+        {"Guest2", {1.75f, -0.1f, 0}, "Guest2"},
+        {"Boss", {4.35f, -0.1f, 0}, "Boss"},
+        {"Blender0", {-1.6f, -2.4f, 0}, "Blender0"},
+        {"Blender1", {-0.6f, -2.4f, 0}, "Blender1"},
+        {"Blender2", {0.4f, -2.4f, 0}, "Blender2"},
+        {"Remove", {4.85f, -2.3f, 0}, "Remove"},
+        {"Basket0", {-5.1f, -2.5f, 0}, ""},
+        {"Basket3", {-2.7f, -2.5f, 0}, ""},
+        {"Ice", {1.45f, -2.45f, 0}, ""},
+        {"Heat", {2.25f, -2.45f, 0}, ""},
+        {"CandyBowl", {3.15f, -2.5f, 0}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.object + (c.target.empty() ? "" : " -> " + c.target));
+        SceneObject* obj = Named(c.object);
+        ASSERT_NE(obj, nullptr);
+        ASSERT_TRUE(obj->activeInHierarchy());
+        std::vector<platform::Collider2D*> own;
+        obj->GetComponents(own);
+        EXPECT_EQ(own.size(), 1u);
+        EXPECT_TRUE(OwnColliderAt(*obj, c.point));
+        const std::vector<SceneObject*> hits = TargetsAt(c.point);
+        if (c.target.empty()) {
+            EXPECT_TRUE(hits.empty());
+            EXPECT_FALSE(obj->CompareTag(vyDragScriptUpdate::kDropTargetTag));
+        } else {
+            ASSERT_EQ(hits.size(), 1u);
+            EXPECT_EQ(hits[0], obj);
+        }
+        // Nothing on the UI layer lies over the play field: a press there would be the UI's.
+        EXPECT_EQ(
+            platform::Physics2D::OverlapPoint({c.point.x, c.point.y}, platform::Physics2D::kUILayerMask),
+            nullptr);
+    }
+    // The drop targets hold the component the stations look up on the hit object.
+    for (const auto& guest : layer->m_orderManager->m_guests)
+        EXPECT_EQ(Named(guest->sceneObject()->name())->GetComponent<GuestObject>(), guest.get());
+    EXPECT_NE(Named("Blender0")->GetComponent<BlenderObject>(), nullptr);
+    EXPECT_NE(Named("Remove")->GetComponent<CleanManager>(), nullptr);
+}
+
+TEST_F(GameSceneTest, MachineFramesAreTaggedTargetsOfTheirOwnMachine) {
+    Load();
+    RunFor(1.7f);
+    layer->m_icecreamMachineObject->sceneObject()->SetActive(false);
+    const std::vector<SceneObject*> machines = {layer->m_cookieMachineObject->sceneObject(),
+                                                layer->m_tanghuruMachineObject->sceneObject()};
+    for (SceneObject* machine : machines) {
+        SCOPED_TRACE(machine->name());
+        for (SceneObject* other : machines) other->SetActive(other == machine);
+        int frames = 0;
+        for (platform::Transform* child : machine->transform()->children()) {
+            SceneObject* frame = child->sceneObject();
+            const bool isFrame =
+                frame->GetComponent<CookieFrameObject>() || frame->GetComponent<TanghuruFrameObject>();
+            if (!isFrame) continue;
+            ++frames;
+            SCOPED_TRACE(frame->name());
+            const std::vector<SceneObject*> hits = TargetsAt(frame->transform()->position());
+            ASSERT_EQ(hits.size(), 1u);
+            EXPECT_EQ(hits[0], frame);
+        }
+        EXPECT_EQ(frames, 3);
+    }
+}
+
+TEST_F(GameSceneTest, TheFirstGuestSitsInGuest0NoSoonerThanTwoSecondsAndShowsItsSheet) {
+    Load();
+    GuestObject* first = layer->m_orderManager->m_guests[0].get();
+    int frames = 1;
+    while (!first->sceneObject()->activeSelf() && frames < 4 * 60) {
+        t.Step();
+        ++frames;
+    }
+    ASSERT_TRUE(first->sceneObject()->activeSelf());
+    EXPECT_GE(frames, 2 * 60);
+    EXPECT_EQ(first->Status, CommonStatus::Play);
+    // The other slots stay off, so they are no targets.
+    for (size_t i = 1; i < layer->m_orderManager->m_guests.size(); ++i)
+        EXPECT_FALSE(layer->m_orderManager->m_guests[i]->sceneObject()->activeSelf());
+    EXPECT_FALSE(layer->m_orderManager->m_bossGuestObject->sceneObject()->activeSelf());
+
+    // It walks in, then orders: the sheet shows its items and one empty counter cup per drink.
+    OrderSheetObject* sheet = first->m_orderSheetObject.get();
+    EXPECT_FALSE(sheet->sceneObject()->activeSelf());
+    RunFor(1.5f);
+    ASSERT_TRUE(sheet->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(first->characterStatus(), GuestObject::CharacterStatus::Order);
+    const Vector3 character = first->m_characterSkeleton->sceneObject()->transform()->position();
+    EXPECT_NEAR(character.x, first->m_characterWaitTrans->position().x, 1e-3f);
+    ASSERT_TRUE(first->recipes());
+    const auto& items = first->recipes()->recipes();
+    ASSERT_FALSE(items.empty());
+    int drinks = 0;
+    for (size_t i = 0; i < sheet->m_orderObjects.size(); ++i) {
+        SCOPED_TRACE(i);
+        OrderObject* slot = sheet->m_orderObjects[i].get();
+        EXPECT_EQ(slot->sceneObject()->activeSelf(), i < items.size());
+        if (i >= items.size()) continue;
+        EXPECT_EQ(slot->Recipe(), items[i]);
+        ASSERT_NE(slot->GetSelectFoodUI(), nullptr);
+        EXPECT_TRUE(slot->GetSelectFoodUI()->sceneObject()->activeSelf());
+        drinks += items[i]->FoodType() == FoodType::Drink;
+    }
+    int cups = 0;
+    for (const auto& cup : first->m_pickupOrderObjects) cups += cup->CommonStatus == CommonStatus::Play;
+    EXPECT_EQ(cups, drinks);
+}
+
+TEST_F(GameSceneTest, DraggingBasketZeroOntoABlenderStartsItsDrink) {
+    Load();
+    RunFor(1.7f);
+    BasketObject* basket = layer->m_basketObjects[0].get();
+    BlenderObject* blender = layer->m_blenderObjects[0].get();
+    ASSERT_EQ(basket->GetCommonStatus(), CommonStatus::Valid);
+    ASSERT_EQ(blender->GetCommonStatus(), CommonStatus::Valid);
+    const int before = basket->Basket()->Value();
+    const Vector3 home = basket->transform()->position();
+
+    Drag(home, blender->transform()->position());
+    ASSERT_NE(blender->CurrentDrinkData(), nullptr);
+    EXPECT_EQ(blender->CurrentDrinkData(), DrinkTable::GetData(1));
+    EXPECT_EQ(blender->GetCommonStatus(), CommonStatus::Use);
+    EXPECT_EQ(basket->Basket()->Value(), before - 1);
+
+    // The basket tilts over the pour point, flies home and is ready again; the drink mixes.
+    RunFor(1.5f);
+    EXPECT_EQ(basket->GetCommonStatus(), CommonStatus::Valid);
+    const Vector3 back = basket->transform()->position();
+    EXPECT_NEAR(back.x, home.x, 1e-3f);
+    EXPECT_NEAR(back.y, home.y, 1e-3f);
+    RunFor(3.0f);
+    EXPECT_EQ(blender->GetCommonStatus(), CommonStatus::Valid);
+    EXPECT_EQ(blender->CurrentDrinkData(), DrinkTable::GetData(1));
+    EXPECT_FALSE(vyDragScriptUpdate::SelectDragScript);
+}
+
+TEST_F(GameSceneTest, ThePauseButtonOpensThePausePopupAndItsResumeClosesIt) {
+    Load();
+    RunFor(1.7f);
+    ASSERT_TRUE(PopupUI::popupStack().empty());
+    auto tap = [&](SceneObject* button) {
+        ASSERT_NE(button, nullptr);
+        const Vector3 s = platform::Camera::ui()->WorldToScreenPoint(button->transform()->position());
+        t.Tap({s.x, s.y});
+        t.Step();
+    };
+    tap(Path("UIRoot/HUD/PauseButton"));
+    ASSERT_FALSE(PopupUI::popupStack().empty());
+    EXPECT_EQ(PopupUI::popupStack().back()->popupType(), PopupType::PausePopup);
+    EXPECT_EQ(GameUI::Instance()->PausePopup(), PopupUI::popupStack().back().get());
+    RunFor(0.5f);
+    EXPECT_EQ(platform::Time::timeScale(), 0.0f);
+
+    tap(Named("ResumeButton"));
+    RunFor(0.5f);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_EQ(GameUI::Instance()->PausePopup(), nullptr);
+}
+
+TEST_F(GameSceneTest, ThePoolsAndStartingStatesAreAsTheDayNeedsThem) {
+    Load();
+    const OrderManager& orders = *layer->m_orderManager;
+    std::vector<const GuestObject*> slots;
+    for (const auto& guest : orders.m_guests) slots.push_back(guest.get());
+    slots.push_back(orders.m_bossGuestObject.get());
+    EXPECT_EQ(orders.m_guests.size(), 3u);
+    for (const GuestObject* slot : slots) {
+        SCOPED_TRACE(slot->sceneObject()->name());
+        EXPECT_FALSE(slot->sceneObject()->activeSelf());
+        EXPECT_EQ(slot->Status, CommonStatus::Cache);
+        EXPECT_FALSE(slot->m_orderSheetObject->sceneObject()->activeSelf());
+        EXPECT_FALSE(slot->m_guestRewardCoinObject->sceneObject()->activeSelf());
+        EXPECT_EQ(slot->m_orderSheetObject->PositionResetCount, 2);
+        std::vector<const OrderObject*> holders;
+        for (const auto& cup : slot->m_pickupOrderObjects) {
+            EXPECT_FALSE(cup->sceneObject()->activeSelf());
+            EXPECT_NE(cup->sceneObject()->GetComponent<vyButton>(), nullptr);
+            holders.push_back(cup.get());
+        }
+        for (const auto& item : slot->m_orderSheetObject->m_orderObjects) {
+            // Sheet items are never picked up.
+            EXPECT_EQ(item->sceneObject()->GetComponent<vyButton>(), nullptr);
+            holders.push_back(item.get());
+        }
+        for (const OrderObject* holder : holders) {
+            for (size_t i = 0; i < holder->m_cups.size(); ++i)
+                EXPECT_EQ(holder->m_cups[i]->Layer, static_cast<int>(i) + 1);
+            EXPECT_NE(dynamic_cast<const SideDishUI*>(holder->m_sideDishUIs[0].get()), nullptr);
+            EXPECT_EQ(holder->m_sideDishUIs[0]->sceneObject()->name(), "Icecream");
+            EXPECT_EQ(holder->m_sideDishUIs[1]->sceneObject()->name(), "Cookie");
+            EXPECT_EQ(holder->m_sideDishUIs[2]->sceneObject()->name(), "Tanghuru");
+            EXPECT_FALSE(holder->m_completeObject->activeSelf());
+        }
+    }
+    // Coin flights: all eight cells free and hidden; floating amounts: five made at wake-up, hidden.
+    for (const auto& cell : CoinEffectManager::Instance()->m_effectCells) {
+        EXPECT_EQ(cell->Status, CommonStatus::Cache);
+        EXPECT_FALSE(cell->sceneObject()->activeSelf());
+    }
+    for (const auto& item : GameWealthEffectManager::Instance()->m_objects) {
+        EXPECT_EQ(item->Status, CommonStatus::Cache);
+        EXPECT_FALSE(item->sceneObject()->activeSelf());
+        EXPECT_EQ(item->transform()->parent(), GameWealthEffectManager::Instance()->m_parent.get());
+    }
+    for (const auto& alert : CandyAlertManager::Instance()->m_objects) {
+        EXPECT_EQ(alert->Status, CommonStatus::Cache);
+        EXPECT_FALSE(alert->sceneObject()->activeSelf());
+    }
+    // The baskets carry the fruits 1 to 4; the one blender shown is ready for fruit.
+    for (size_t i = 0; i < layer->m_basketObjects.size(); ++i)
+        EXPECT_EQ(layer->m_basketObjects[i]->MaterialID, static_cast<int>(i) + 1);
+    EXPECT_EQ(layer->m_blenderObjects[0]->GetCommonStatus(), CommonStatus::Valid);
+    for (const auto& bowl : layer->m_strawBowlObjects)
+        EXPECT_FALSE(bowl->m_decorationDragObject->sceneObject()->activeSelf());
+    EXPECT_FALSE(layer->m_candyBowlObject->m_decorationDragObject->sceneObject()->activeSelf());
+    // The HUD: no closed sign, no warning bar, touches allowed, the overlay hidden, the start popup on top.
+    const GameUI& ui = *GameUI::Instance();
+    EXPECT_FALSE(ui.m_timerClosedObject->activeSelf());
+    EXPECT_FALSE(ui.m_timer->m_otherProgressBar->sceneObject()->activeSelf());
+    EXPECT_TRUE(ui.IsTouch());
+    EXPECT_FALSE(TutorialGameManger::Instance()->m_stencilTrans->sceneObject()->activeSelf());
+    EXPECT_FALSE(TutorialGameManger::Instance()->m_speechObject->activeSelf());
+    ASSERT_FALSE(PopupUI::popupStack().empty());
+    EXPECT_EQ(PopupUI::popupStack().back()->popupType(), PopupType::StageQuestStartPopup);
+    EXPECT_TRUE(QBUser::IsPlayGame());
+}
+
+TEST_F(GameSceneTest, TheHudShowsTheEnteredTownAndDay) {
+    Load();
+    RunFor(0.1f);
+    const GameUI& ui = *GameUI::Instance();
+    EXPECT_EQ(ui.m_townNameLabel->text(), QBUser::EnterTown->TownData()->name_eng());
+    EXPECT_FALSE(ui.m_dayLabel->text().empty());
+    EXPECT_EQ(ui.m_cells[0]->m_valueLabel->text(),
+              "[7ee915]0[-][e7d9bf]/" + std::to_string(QBUser::EnterStageData->QuestGuestCount()) + "[-]");
+    EXPECT_EQ(ui.m_goldValueLabel->m_label->text(), "0");
+    // The coins fly to the gold counter.
+    for (const auto& cell : CoinEffectManager::Instance()->m_effectCells)
+        EXPECT_EQ(cell->m_goldTrans.get(), Path("UIRoot/HUD/GoldIcon")->transform());
+}
+
+TEST_F(GameSceneTest, ADrinkMixedAndPouredOnTheFirstGuestsCupServesItsItem) {
+    Load();
+    GuestObject* guest = layer->m_orderManager->m_guests[0].get();
+    RunFor(3.5f);
+    ASSERT_TRUE(guest->m_orderSheetObject->sceneObject()->activeInHierarchy());
+    const std::shared_ptr<Recipe> item = guest->recipes()->recipes()[0];
+    ASSERT_EQ(item->FoodType(), FoodType::Drink);
+    ASSERT_EQ(item->Drinks.size(), 1u);
+    OrderObject* cup = nullptr;
+    for (const auto& c : guest->m_pickupOrderObjects)
+        if (c->CommonStatus == CommonStatus::Play && c->Recipe() == item) cup = c.get();
+    ASSERT_NE(cup, nullptr);
+
+    BlenderObject* blender = layer->m_blenderObjects[0].get();
+    for (int fruit : *item->Drinks[0]->Materials()) {
+        BasketObject* basket = layer->GetBasketObject(fruit);
+        ASSERT_NE(basket, nullptr);
+        Drag(basket->transform()->position(), blender->transform()->position());
+        RunFor(1.2f);
+    }
+    for (int frame = 0; frame < 6 * 60 && blender->GetCommonStatus() != CommonStatus::Valid; ++frame)
+        t.Step();
+    ASSERT_EQ(blender->GetCommonStatus(), CommonStatus::Valid);
+    ASSERT_EQ(blender->CurrentDrinkData(), item->Drinks[0]);
+
+    // The aim point of the cup, inside its guest's collider.
+    Drag(blender->transform()->position(), cup->transform()->position() + Vector3{0, 0.35f, 0});
+    RunFor(1.5f);
+    const OrderObject* line = guest->m_orderSheetObject->GetEquals(item.get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->m_completeObject->activeSelf());
+    EXPECT_EQ(cup->CommonStatus, CommonStatus::Cache);
+    // The blender is home and empty again.
+    EXPECT_EQ(blender->GetCommonStatus(), CommonStatus::Valid);
+    EXPECT_EQ(blender->CurrentDrinkData(), nullptr);
+}
+
+TEST_F(GameSceneTest, ShownViewsDrawInTheirBands) {
+    Load();
+    GuestObject* guest = layer->m_orderManager->m_guests[0].get();
+    RunFor(3.5f);
+    ASSERT_TRUE(guest->m_orderSheetObject->sceneObject()->activeInHierarchy());
+    struct Band {
+        const FoodUI* view;
+        int low;
+    };
+    std::vector<Band> bands;
+    const auto& items = guest->m_orderSheetObject->m_orderObjects;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i]->sceneObject()->activeSelf() && items[i]->GetSelectFoodUI())
+            bands.push_back({items[i]->GetSelectFoodUI(), 500 + 100 * static_cast<int>(i)});
+    for (const auto& cup : guest->m_pickupOrderObjects)
+        if (cup->CommonStatus == CommonStatus::Play && cup->GetSelectFoodUI())
+            bands.push_back({cup->GetSelectFoodUI(), 200});
+    ASSERT_GE(bands.size(), 2u);
+    for (const Band& band : bands) {
+        SCOPED_TRACE(band.low);
+        ASSERT_FALSE(band.view->m_renderers.empty());
+        for (const auto& renderer : band.view->m_renderers) {
+            EXPECT_GT(renderer->sortingOrder(), band.low);
+            EXPECT_LT(renderer->sortingOrder(), band.low + 100);
+        }
+    }
+    // Above the counter and table, below a dragged object and the floating decoration.
+    EXPECT_LT(layer->m_interiorCounterSprite->sortingOrder(), 200);
+    EXPECT_LT(layer->m_interiorTableSprite->sortingOrder(), 100);
+    EXPECT_GT(layer->m_candyBowlObject->m_decorationDragObject->m_sprite->sortingOrder(), 1000);
 }
 
 }  // namespace
