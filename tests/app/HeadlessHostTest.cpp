@@ -20,6 +20,10 @@
 #include "platform/testing/TestApplication.h"
 #include "player/ScriptedPlayer.h"
 #include "progression/AchievementType.h"
+#include "progression/Basket.h"
+#include "progression/BasketManager.h"
+#include "progression/Decoration.h"
+#include "progression/DecorationManager.h"
 #include "progression/QBUser.h"
 #include "progression/StageRecordManager.h"
 #include "progression/StageRecordType.h"
@@ -36,6 +40,9 @@
 #include "shift/OrderObject.h"
 #include "shift/Recipe.h"
 #include "shift/Recipes.h"
+#include "shift/stations/BasketObject.h"
+#include "shift/stations/DecorationBowlObject.h"
+#include "shift/stations/ElementalObject.h"
 #include "widgets/CommonStatus.h"
 
 namespace Tollbrook::Player {
@@ -46,6 +53,30 @@ const std::vector<std::string_view> kDayKeys = {
     Config::SAVE_GOLD_KEY,         Config::SAVE_STARGEM_KEY,
     Config::SAVE_TOWN_MANAGER_KEY, Config::SAVE_TOWN_RECORD_MANAGER_KEY,
     Config::SAVE_RECORD_KEY,       Config::SAVE_ACHIEVEMENTS_KEY,
+};
+
+// Every settings entry that holds player progress.
+const std::vector<std::string_view> kProgressKeys = {
+    Config::SAVE_GOLD_KEY,
+    Config::SAVE_CASH_KEY,
+    Config::SAVE_STARGEM_KEY,
+    Config::SAVE_MATERIAL_MANAGER_KEY,
+    Config::SAVE_BASKET_MANAGER_KEY,
+    Config::SAVE_DECORATION_MANAGER_KEY,
+    Config::SAVE_ENCHANT_MANAGER_KEY,
+    Config::SAVE_TOWN_MANAGER_KEY,
+    Config::SAVE_VIP_MANAGER_KEY,
+    Config::SAVE_VIP_MANAGER_SECOND_KEY,
+    Config::SAVE_QUEST_MANAGER_KEY,
+    Config::SAVE_TOWN_RECORD_MANAGER_KEY,
+    Config::SAVE_ACHIEVEMENTS_KEY,
+    Config::SAVE_RECORD_KEY,
+    Config::SAVE_GLOBAL_RECORD_KEY,
+    Config::SAVE_ATTENDANCE_MANAGER_KEY,
+    Config::SAVE_SHOP_STORAGE_KEY,
+    Config::SAVE_DESTORY_TIME_STORAGE_KEY,
+    Config::SAVE_FARM_MANAGER_KEY,
+    Config::SAVE_TUTORIAL_MANAGER_KEY,
 };
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -96,6 +127,46 @@ struct HostRun {
 
 std::string Amount(int64_t v) {
     return platform::Formatter::Format("{0:#,##0}", v);
+}
+
+// The stock the scene's stations show, by fruit and by decoration (bowls and element stations).
+struct Stock {
+    std::vector<std::pair<int, int>> fruits, decorations;
+};
+
+Stock StockShown() {
+    Stock stock;
+    GameLayer* layer = platform::World::current().FindFirstActive<GameLayer>();
+    if (!layer) return stock;
+    for (const auto& basket : layer->m_basketObjects)
+        if (basket && basket->Basket())
+            stock.fruits.emplace_back(basket->MaterialID, basket->Basket()->Value());
+    for (const auto* bowls : {&layer->m_strawBowlObjects, &layer->m_toppingBowlObjects})
+        for (const auto& bowl : *bowls)
+            if (bowl && bowl->Decoration())
+                stock.decorations.emplace_back(bowl->Decoration()->DecorationID(),
+                                               bowl->Decoration()->Value());
+    for (const auto& station : layer->m_elementalObjects)
+        if (station && station->Decoration())
+            stock.decorations.emplace_back(station->Decoration()->DecorationID(),
+                                           station->Decoration()->Value());
+    return stock;
+}
+
+// After the player state was loaded again from the settings: the same stock.
+void ExpectStockLoaded(const Stock& stock) {
+    for (const auto& [id, value] : stock.fruits) {
+        SCOPED_TRACE("fruit " + std::to_string(id));
+        const std::shared_ptr<Basket> basket = BasketManager::Instance()->Get(id);
+        ASSERT_NE(basket, nullptr);
+        EXPECT_EQ(basket->Value(), value);
+    }
+    for (const auto& [id, value] : stock.decorations) {
+        SCOPED_TRACE("decoration " + std::to_string(id));
+        const std::shared_ptr<Decoration> deco = DecorationManager::Instance()->Get(id);
+        ASSERT_NE(deco, nullptr);
+        EXPECT_EQ(deco->Value(), value);
+    }
 }
 
 TEST(HeadlessHost, ADayPlayedByThePlayerBooksEveryGuestAndCommitsItsGold) {
@@ -163,7 +234,10 @@ TEST(HeadlessHost, ADayPlayedByThePlayerBooksEveryGuestAndCommitsItsGold) {
     const int64_t highScore = record->Get(AchievementType::HighScore);
     EXPECT_EQ(highScore, day.stageGold);
 
+    const Stock stock = StockShown();
+    ASSERT_FALSE(stock.fruits.empty());
     QBUser::LoadDatas();
+    ExpectStockLoaded(stock);
     EXPECT_EQ(Wealth::Instance()->Gold(), day.walletGold);
     EXPECT_EQ(Wealth::Instance()->StarGem(), day.walletStarGems);
     const std::shared_ptr<Town> reloaded = TownManager::Instance()->Get(town->ID());
@@ -256,6 +330,11 @@ TEST(HeadlessHost, NextButtonStartsTheNextStageWithAFreshTallyThatPlaysToItsResu
     EXPECT_EQ(second.stageGold, second.salesGold + second.tipGold + second.refillMaterialGold);
     EXPECT_EQ(second.walletGold, first.walletGold + second.stageGold);
     for (const GuestLine& l : lines) EXPECT_LT(l.seconds, second.seconds) << l.ToString();
+    // The second day uses straws: the bowls' stock is saved too.
+    const Stock stock = StockShown();
+    ASSERT_FALSE(stock.decorations.empty());
+    QBUser::LoadDatas();
+    ExpectStockLoaded(stock);
 }
 
 TEST(HeadlessHost, ACupPouredWrongIsTrashedAndMadeAgain) {
@@ -297,7 +376,7 @@ TEST(HeadlessHost, TheSameSeedReplaysTheSameGuestsAndTheSameSavedEntries) {
     auto play = [](uint64_t seed) {
         HostRun run(seed);
         run.host->PlayDay();
-        return Outcome{run.host->guestLines(), Snapshot(run.t.settings(), kDayKeys)};
+        return Outcome{run.host->guestLines(), Snapshot(run.t.settings(), kProgressKeys)};
     };
     const Outcome a = play(11);
     const Outcome b = play(11);
