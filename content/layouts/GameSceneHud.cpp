@@ -4,11 +4,13 @@
 
 #include "layouts/GameSceneParts.h"
 #include "layouts/LayoutParts.h"
+#include "layouts/Layouts.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenPosition.h"
@@ -248,12 +250,14 @@ void Tutorial(SceneObject& root) {
     stencil->SetActive(false);
     tutorial->m_stencilTrans = stencil->transform();
 
-    for (const auto& [name, y] :
-         {std::pair<std::string_view, float>{"Center", 0.0f}, {"Top", 190.0f}, {"Bottom", -190.0f}})
-        Child(*obj, std::string("Speech") + std::string(name), {0, y, 0});
+    // Where the speech bubble stands: the middle, above or below the object shown.
+    SceneObject* places = Child(*obj, "SpeechPosition");
+    Child(*places, "Center", {0, 0, 0});
+    Child(*places, "Top", {0, 190, 0});
+    Child(*places, "Bottom", {0, -190, 0});
     SceneObject* speech = Child(*obj, "Speech");
     Sprite(*speech, "toast_bg", 640, 140, 3);
-    Label(*speech, "Text", {}, 24);
+    Label(*speech, "Label", {}, 24);
     Child(*speech, "Skeleton", {-260, 0, 0})->AddComponent<platform::SkeletonAnimation>();
     Sprite(*Child(*speech, "Next", {290, -50, 0}), "btn_ok", 40, 40, 4);
     speech->SetActive(false);
@@ -287,6 +291,9 @@ platform::Transform* BuildUI() {
     CandyAlerts(*root);
     WealthEffects(*root);
     Tutorial(*root);
+    // The toast lives under the popup parent like the popups.
+    platform::World& world = platform::World::current();
+    if (world.HasTemplate(kAlertTemplatePath)) world.Instantiate(kAlertTemplatePath, camObj->transform());
     return goldIcon;
 }
 

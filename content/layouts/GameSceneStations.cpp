@@ -245,6 +245,8 @@ namespace {
 constexpr std::array<float, 3> kFrameX = {-5.05f, -4.2f, -3.35f};
 constexpr float kFrameY = -0.85f;
 constexpr float kMachineItemY = -1.5f;
+// A machine item draws above the stations and the counter cups' band start.
+constexpr int kMachineItemOrder = 216;
 
 // A mould or skewer frame of the upper row: tagged, with its pour and finish points. The machine
 // classes hand out no machine row yet, so the frames stay locked (CookieStatus None).
@@ -313,9 +315,20 @@ void IcecreamMachine(SceneObject& machines, GameLayer& layer) {
         tilt->duration(0.2f);
         tilt->to({0, 0, -35});
     }
+    // One parent at the origin: a pour point's local position is an ice cream's start.
     SceneObject* pour = Local(*obj, "Pour");
     Node(*pour, "BananaPour", {-5.0f, -1.0f, 0});
     Node(*pour, "ChocoPour", {-3.5f, -1.0f, 0});
+    for (int i = 0; i < 6; ++i) {
+        SceneObject* icecream =
+            Node(*pour, "Icecream" + std::to_string(i), {i < 3 ? -5.0f : -3.5f, -1.0f, 0});
+        Target(*icecream, {0.4f, 0.5f});
+        icecream->AddComponent<vyButton>();
+        PictureChild(*icecream, "Main",
+                     i < 3 ? "Ingame/SideDish/icecream_banana" : "Ingame/SideDish/icecream_choco",
+                     kMachineItemOrder);
+        icecream->SetActive(false);
+    }
     constexpr std::array<float, 6> kWaitX = {-5.45f, -5.0f, -4.55f, -3.95f, -3.5f, -3.05f};
     for (size_t i = 0; i < kWaitX.size(); ++i) {
         Node(*obj, "Wait" + std::to_string(i), {kWaitX[i], -1.65f, 0});

@@ -40,6 +40,7 @@
 #include "progression/tables/StageData.h"
 #include "progression/tables/StageTable.h"
 #include "progression/tables/TownData.h"
+#include "services/AlertManager.h"
 #include "services/CommonIndicatorManager.h"
 #include "services/LangPack.h"
 #include "services/PopupType.h"
@@ -130,6 +131,7 @@ protected:
         AdvertisementManager::ResetForTest();
         CommonIndicatorManager::ResetForTest();
         GameLayer::ResetForTest();
+        AlertManager::ResetForTest();
         GameUI::ResetForTest();
         CleanManager::ResetForTest();
         CandyAlertManager::ResetForTest();
@@ -423,6 +425,9 @@ void CheckHud(Missing& m) {
     const TutorialGameManger* tutorial = TutorialGameManger::Instance();
     m.Check("TutorialGameManger.m_stencilTrans", tutorial->m_stencilTrans);
     m.Check("TutorialGameManger.m_speechObject", tutorial->m_speechObject);
+    const AlertManager* toast = AlertManager::Instance();
+    m.Check("AlertManager.m_object", toast->m_object);
+    m.Check("AlertManager.m_label", toast->m_label);
     const UIManager* root = UIManager::Instance();
     m.Check("UIManager.uiRoot", root->uiRoot);
     m.Check("UIManager.uiCamera", root->uiCamera);
@@ -922,6 +927,31 @@ TEST_F(GameSceneTest, ShownViewsDrawInTheirBands) {
     EXPECT_LT(layer->m_interiorCounterSprite->sortingOrder(), 200);
     EXPECT_LT(layer->m_interiorTableSprite->sortingOrder(), 100);
     EXPECT_GT(layer->m_candyBowlObject->m_decorationDragObject->m_sprite->sortingOrder(), 1000);
+}
+
+TEST_F(GameSceneTest, ThePausesRecipeButtonOpensTheBookAndItsCloseButtonShutsIt) {
+    Load();
+    RunFor(1.7f);
+    auto tap = [&](std::string_view name) {
+        SceneObject* button = Named(name);
+        if (!button)
+            for (const auto& popup : PopupUI::popupStack())
+                if (!button && popup) button = Below(*popup->sceneObject(), name);
+        ASSERT_NE(button, nullptr) << name;
+        const Vector3 s = platform::Camera::ui()->WorldToScreenPoint(button->transform()->position());
+        t.Tap({s.x, s.y});
+        t.Step();
+    };
+    tap("PauseButton");
+    RunFor(0.5f);
+    tap("RecipeButton");
+    RunFor(0.5f);
+    ASSERT_FALSE(PopupUI::popupStack().empty());
+    EXPECT_EQ(PopupUI::popupStack().back()->popupType(), PopupType::CollectPopup);
+    tap("CloseButton");
+    RunFor(1.0f);
+    ASSERT_FALSE(PopupUI::popupStack().empty());
+    EXPECT_EQ(PopupUI::popupStack().back()->popupType(), PopupType::PausePopup);
 }
 
 }  // namespace
