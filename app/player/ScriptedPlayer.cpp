@@ -22,6 +22,7 @@
 #include "services/PopupUI.h"
 #include "shift/CupUI.h"
 #include "shift/GameLayer.h"
+#include "shift/GameUI.h"
 #include "shift/GuestObject.h"
 #include "shift/OrderManager.h"
 #include "shift/OrderObject.h"
@@ -312,8 +313,11 @@ void ScriptedPlayer::Decide(double now) {
             break;
     }
     if (PlanResult(now)) return;
-    // Any other popup swallows presses with its dimming background: wait for it.
+    // Any other popup swallows presses with its dimming background, and the raised touch blocker every
+    // press on the play field: wait for them.
     if (TopPopup()) return;
+    const GameUI* ui = platform::World::current().FindFirstActive<GameUI>();
+    if (ui && ui->m_touchAreaObject && ui->m_touchAreaObject->activeInHierarchy()) return;
     if (PlanPile()) return;
     if (PlanRefills(true)) return;
     PlanItems();
