@@ -205,6 +205,33 @@ protected:
         t.Step(11);
     }
     void RunFor(float seconds) { t.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    // Steps until `done` holds, for at most `seconds`; whether it came.
+    template <class Done>
+    bool RunUntil(Done done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f) && !done(); ++frame) t.Step();
+        return done();
+    }
+    // Mixes the item's one-layer drink in blender 0 and pours it on the guest's counter cup showing it.
+    void Serve(GuestObject& guest, const std::shared_ptr<Recipe>& item) {
+        OrderObject* cup = nullptr;
+        for (const auto& c : guest.m_pickupOrderObjects)
+            if (c->CommonStatus == CommonStatus::Play && c->Recipe() == item) cup = c.get();
+        ASSERT_NE(cup, nullptr);
+        ASSERT_EQ(item->Drinks.size(), 1u);
+        BlenderObject* blender = layer->m_blenderObjects[0].get();
+        for (int fruit : *item->Drinks[0]->Materials()) {
+            BasketObject* basket = layer->GetBasketObject(fruit);
+            ASSERT_NE(basket, nullptr);
+            ASSERT_TRUE(RunUntil([&] { return basket->GetCommonStatus() == CommonStatus::Valid; }, 3.0f));
+            Drag(basket->transform()->position(), blender->transform()->position());
+            RunFor(1.2f);
+        }
+        ASSERT_TRUE(RunUntil([&] { return blender->GetCommonStatus() == CommonStatus::Valid; }, 6.0f));
+        ASSERT_EQ(blender->CurrentDrinkData(), item->Drinks[0]);
+        // The cup's aim point, inside its guest's collider.
+        Drag(blender->transform()->position(), cup->transform()->position() + Vector3{0, 0.35f, 0});
+        RunFor(1.5f);
+    }
 
     platform::TestApplication t;
     GameLayer* layer = nullptr;
@@ -867,34 +894,66 @@ TEST_F(GameSceneTest, ADrinkMixedAndPouredOnTheFirstGuestsCupServesItsItem) {
     ASSERT_TRUE(guest->m_orderSheetObject->sceneObject()->activeInHierarchy());
     const std::shared_ptr<Recipe> item = guest->recipes()->recipes()[0];
     ASSERT_EQ(item->FoodType(), FoodType::Drink);
-    ASSERT_EQ(item->Drinks.size(), 1u);
-    OrderObject* cup = nullptr;
-    for (const auto& c : guest->m_pickupOrderObjects)
-        if (c->CommonStatus == CommonStatus::Play && c->Recipe() == item) cup = c.get();
-    ASSERT_NE(cup, nullptr);
-
-    BlenderObject* blender = layer->m_blenderObjects[0].get();
-    for (int fruit : *item->Drinks[0]->Materials()) {
-        BasketObject* basket = layer->GetBasketObject(fruit);
-        ASSERT_NE(basket, nullptr);
-        Drag(basket->transform()->position(), blender->transform()->position());
-        RunFor(1.2f);
-    }
-    for (int frame = 0; frame < 6 * 60 && blender->GetCommonStatus() != CommonStatus::Valid; ++frame)
-        t.Step();
-    ASSERT_EQ(blender->GetCommonStatus(), CommonStatus::Valid);
-    ASSERT_EQ(blender->CurrentDrinkData(), item->Drinks[0]);
-
-    // The aim point of the cup, inside its guest's collider.
-    Drag(blender->transform()->position(), cup->transform()->position() + Vector3{0, 0.35f, 0});
-    RunFor(1.5f);
+    Serve(*guest, item);
     const OrderObject* line = guest->m_orderSheetObject->GetEquals(item.get());
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->m_completeObject->activeSelf());
-    EXPECT_EQ(cup->CommonStatus, CommonStatus::Cache);
+    EXPECT_EQ(item->Status, CommonStatus::Complete);
     // The blender is home and empty again.
+    BlenderObject* blender = layer->m_blenderObjects[0].get();
     EXPECT_EQ(blender->GetCommonStatus(), CommonStatus::Valid);
     EXPECT_EQ(blender->CurrentDrinkData(), nullptr);
+}
+
+TEST_F(GameSceneTest, AServedGuestsPileTappedFliesItsGoldToTheCounter) {
+    Load();
+    GuestObject* guest = layer->m_orderManager->m_guests[0].get();
+    RunFor(3.5f);
+    ASSERT_TRUE(guest->m_orderSheetObject->sceneObject()->activeInHierarchy());
+    const std::vector<std::shared_ptr<Recipe>> items = guest->recipes()->recipes();
+    for (const auto& item : items) {
+        SCOPED_TRACE(item->ToListString());
+        Serve(*guest, item);
+        EXPECT_EQ(item->Status, CommonStatus::Complete);
+    }
+    ASSERT_TRUE(RunUntil([&] { return guest->Status == CommonStatus::ValidReward; }, 2.0f));
+    EXPECT_TRUE(guest->m_guestRewardCoinObject->sceneObject()->activeSelf());
+    const int64_t payment = guest->totalCompletePrice();
+    ASSERT_GT(payment, 0);
+    const int64_t before = StageRecordManager::Instance()->StageGold();
+
+    const Vector2 slot = Screen(guest->transform()->position());
+    t.Tap(slot);
+    t.Step();
+    EXPECT_FALSE(guest->m_guestRewardCoinObject->sceneObject()->activeSelf());
+    int flying = 0;
+    for (const auto& cell : CoinEffectManager::Instance()->m_effectCells)
+        flying += cell->sceneObject()->activeSelf();
+    EXPECT_EQ(flying, 1);
+    // The gold is booked when the coin lands on the counter.
+    EXPECT_EQ(StageRecordManager::Instance()->StageGold(), before);
+    RunFor(2.0f);
+    EXPECT_EQ(StageRecordManager::Instance()->StageGold(), before + payment);
+    for (const auto& cell : CoinEffectManager::Instance()->m_effectCells)
+        EXPECT_FALSE(cell->sceneObject()->activeSelf());
+}
+
+TEST_F(GameSceneTest, TheRaisedBlockerKeepsPressesOffTheStations) {
+    Load();
+    RunFor(1.7f);
+    BasketObject* basket = layer->m_basketObjects[0].get();
+    BlenderObject* blender = layer->m_blenderObjects[0].get();
+    const int before = basket->Basket()->Value();
+    GameUI::Instance()->SetTouchValid(false);
+    ASSERT_FALSE(GameUI::Instance()->IsTouch());
+    Drag(basket->transform()->position(), blender->transform()->position());
+    RunFor(1.0f);
+    EXPECT_EQ(blender->CurrentDrinkData(), nullptr);
+    EXPECT_EQ(basket->Basket()->Value(), before);
+
+    GameUI::Instance()->SetTouchValid(true);
+    Drag(basket->transform()->position(), blender->transform()->position());
+    EXPECT_NE(blender->CurrentDrinkData(), nullptr);
 }
 
 TEST_F(GameSceneTest, ShownViewsDrawInTheirBands) {
