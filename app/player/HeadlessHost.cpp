@@ -188,8 +188,9 @@ void HeadlessHost::Frame() {
 }
 
 void HeadlessHost::Watch() {
-    GameLayer* layer = platform::World::current().FindFirstActive<GameLayer>();
-    if (layer != m_layer.get() && layer) {
+    // A scene switch destroys the old controller before the new one exists: look only while none lives.
+    GameLayer* layer = m_layer ? nullptr : platform::World::current().FindFirstActive<GameLayer>();
+    if (layer) {
         // A new day's scene.
         m_layer = layer;
         m_dayStart = m_now;

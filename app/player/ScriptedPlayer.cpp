@@ -316,7 +316,8 @@ void ScriptedPlayer::Decide(double now) {
     // Any other popup swallows presses with its dimming background, and the raised touch blocker every
     // press on the play field: wait for them.
     if (TopPopup()) return;
-    const GameUI* ui = platform::World::current().FindFirstActive<GameUI>();
+    if (!m_ui) m_ui = platform::World::current().FindFirstActive<GameUI>();
+    const GameUI* ui = m_ui.get();
     if (ui && ui->m_touchAreaObject && ui->m_touchAreaObject->activeInHierarchy()) return;
     if (PlanPile()) return;
     if (PlanRefills(true)) return;
@@ -414,8 +415,10 @@ bool ScriptedPlayer::PlanItems() {
             open.push_back({guest, item, sheet->Rate(), open.size()});
         }
     }
-    std::stable_sort(open.begin(), open.end(),
-                     [](const OpenItem& a, const OpenItem& b) { return a.rate < b.rate; });
+    // Most urgent first; equals keep the seating and sheet order.
+    std::sort(open.begin(), open.end(), [](const OpenItem& a, const OpenItem& b) {
+        return a.rate != b.rate ? a.rate < b.rate : a.order < b.order;
+    });
     for (const OpenItem& o : open)
         if (PlanItem(*o.guest, o.item)) return true;
     return false;

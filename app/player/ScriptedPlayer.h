@@ -15,6 +15,7 @@
 
 namespace Tollbrook {
 class GameLayer;
+class GameUI;
 class GuestObject;
 class OrderObject;
 class CupUI;
@@ -130,6 +131,7 @@ private:
     double m_resultSeen = -1;
     platform::Ref<GameLayer> m_layer;
     platform::Ref<GameLayer> m_leftLayer;
+    platform::Ref<GameUI> m_ui;
     double m_now = 0;
     // Working lists reused from frame to frame, so an idle frame allocates nothing.
     std::vector<GuestObject*> m_slots;
