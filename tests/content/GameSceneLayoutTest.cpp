@@ -956,6 +956,41 @@ TEST_F(GameSceneTest, TheRaisedBlockerKeepsPressesOffTheStations) {
     EXPECT_NE(blender->CurrentDrinkData(), nullptr);
 }
 
+TEST_F(GameSceneTest, AStrawFromItsBowlAndTheIceStationGoOnTheNearestCup) {
+    // Stage 3 sets out straw 11 in the first straw bowl and the ice station.
+    Load(3);
+    GuestObject* guest = layer->m_orderManager->m_guests[0].get();
+    RunFor(3.5f);
+    ASSERT_TRUE(guest->m_orderSheetObject->sceneObject()->activeInHierarchy());
+    OrderObject* cup = guest->GetFirstPickupOrderObject(0);
+    ASSERT_NE(cup, nullptr);
+    ASSERT_EQ(cup->CommonStatus, CommonStatus::Play);
+    const Vector3 aim = cup->transform()->position() + Vector3{0, 0.35f, 0};
+    struct Case {
+        std::string station;
+        int decoration;
+    };
+    const std::vector<Case> cases = {{"StrawBowl0", 11}, {"Ice", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.station);
+        SceneObject* station = Named(c.station);
+        ASSERT_NE(station, nullptr);
+        ASSERT_TRUE(station->activeInHierarchy());
+        Drag(station->transform()->position(), aim);
+        RunFor(0.6f);
+        const FoodUI* view = cup->GetSelectFoodUI();
+        ASSERT_NE(view, nullptr);
+        bool added = false;
+        for (const DecorationData* deco : view->Decorations()) added = added || deco->id() == c.decoration;
+        EXPECT_TRUE(added);
+    }
+    // The floating straw is gone and the ice station is home.
+    EXPECT_FALSE(layer->m_strawBowlObjects[0]->m_decorationDragObject->sceneObject()->activeSelf());
+    const Vector3 ice = layer->GetElementalObject(1)->transform()->position();
+    EXPECT_NEAR(ice.x, 1.45f, 1e-3f);
+    EXPECT_NEAR(ice.y, -2.45f, 1e-3f);
+}
+
 TEST_F(GameSceneTest, ShownViewsDrawInTheirBands) {
     Load();
     GuestObject* guest = layer->m_orderManager->m_guests[0].get();
