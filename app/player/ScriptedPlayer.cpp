@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -61,6 +62,8 @@ constexpr double kResultReadSec = 0.3;
 constexpr double kNextDaySec = 6.0;
 // The same step planned this many times in a row means the scene does not answer it.
 constexpr int kMaxSamePlans = 12;
+// The first held frame of a drag: over the 5 px that start it, and no more.
+constexpr float kFirstStepPx = 6.0f;
 // Cups are aimed above their position, inside the guest's collider and nearest that cup.
 constexpr float kCupAimY = 0.35f;
 // A counter cup is picked up at its collider's centre.
@@ -249,8 +252,17 @@ void ScriptedPlayer::Drag(std::string name, Vector3 from, Vector3 to, std::funct
     NoteProgress(name);
     Step step{std::move(name), {}, std::move(until), minSeconds, timeout};
     step.input.push_back({Pointer::Down, a, false, true});
-    for (int i = 1; i <= 8; ++i)
-        step.input.push_back({Pointer::Held, a + (b - a) * (static_cast<float>(i) / 8.0f), false, true});
+    // The drag starts on the first held frame, and the object keeps the distance it had from the pointer
+    // then: that frame moves just past the start distance, so the object ends a few pixels short of the
+    // end point instead of an eighth of the way (which puts a long drag onto the neighbouring cup).
+    const platform::Vector2 path = b - a;
+    const float length = std::sqrt(path.x * path.x + path.y * path.y);
+    const platform::Vector2 start =
+        length > 8.0f * kFirstStepPx ? a + path * (kFirstStepPx / length) : a + path * (1.0f / 8.0f);
+    step.input.push_back({Pointer::Held, start, false, true});
+    for (int i = 1; i <= 7; ++i)
+        step.input.push_back(
+            {Pointer::Held, start + (b - start) * (static_cast<float>(i) / 7.0f), false, true});
     // An object follows only a held pointer: one more held frame at the end point, then the release.
     step.input.push_back({Pointer::Held, b, false, true});
     step.input.push_back({Pointer::Up, b, false, true});

@@ -337,6 +337,21 @@ TEST(HeadlessHost, NextButtonStartsTheNextStageWithAFreshTallyThatPlaysToItsResu
     ExpectStockLoaded(stock);
 }
 
+TEST(HeadlessHost, TheFirstFiveDaysPlayToTheirResultsOneAfterAnother) {
+    // From single cups to two-layer cups with ice and straws, and the first day with side dishes: long
+    // drags across the counter must land on the cup they aim at.
+    HostRun run(1);
+    const std::vector<DayResult> days = run.host->PlayDays(5);
+    ASSERT_EQ(days.size(), 5u);
+    for (const DayResult& day : days) {
+        SCOPED_TRACE(day.ToString());
+        EXPECT_EQ(day.stageID, day.day);
+        EXPECT_GE(day.served, 1);
+        EXPECT_EQ(day.stageGold, day.salesGold + day.tipGold + day.refillMaterialGold);
+        EXPECT_EQ(day.served + day.failed, static_cast<int32_t>(run.LinesOfDay(day.day).size()));
+    }
+}
+
 TEST(HeadlessHost, ACupPouredWrongIsTrashedAndMadeAgain) {
     // The first guest's empty cup gets a drink it did not order, as a slip of the finger would.
     bool spoiled = false;
