@@ -39,6 +39,7 @@
 #include "progression/Wealth.h"
 #include "progression/tables/GuestData.h"
 #include "progression/tables/StageData.h"
+#include "progression/tables/StageTable.h"
 #include "services/AlertManager.h"
 #include "services/CommonIndicatorManager.h"
 #include "services/LangPack.h"
@@ -169,11 +170,12 @@ void HeadlessHost::Prepare() {
     const std::shared_ptr<Town> town = TownManager::Instance()->Get(m_options.townID);
     if (!town) throw PlayerStopped("town " + std::to_string(m_options.townID) + " is not in the content");
     QBUser::EnterTown = town;
-    QBUser::EnterStageData = town->GetStageData();
+    QBUser::EnterStageData =
+        m_options.stageID != 0 ? StageTable::GetData(m_options.stageID) : town->GetStageData();
     if (!QBUser::EnterStageData)
         throw PlayerStopped("town " + std::to_string(m_options.townID) + " has no stage for its day");
     TutorialManager::Instance()->SetTutorial(nullptr);
-    m_app.Start(StageResultPopup::kShiftScene);
+    m_app.Start(Layouts::kGameScene);
 }
 
 void HeadlessHost::Frame() {
@@ -288,6 +290,16 @@ DayResult HeadlessHost::PlayDay() {
     if (m_options.log) m_options.log(result.ToString());
     m_days.push_back(result);
     return result;
+}
+
+bool HeadlessHost::RunUntil(const std::function<bool()>& done, double maxSeconds) {
+    Prepare();
+    const double start = m_now;
+    while (!done()) {
+        if (m_now - start > maxSeconds || m_app.quit()) return false;
+        Frame();
+    }
+    return true;
 }
 
 std::vector<DayResult> HeadlessHost::PlayDays(int days) {

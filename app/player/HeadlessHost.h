@@ -64,6 +64,8 @@ struct DayResult {
 
 struct HostOptions {
     int townID = 1;
+    // The stage to enter; 0 takes the town's stage of the day, as the lobby does.
+    int stageID = 0;
     // Seconds of one frame; the host steps as fast as it can.
     double step = 1.0 / 60.0;
     // Runs one frame; empty runs Application::Tick(step). A test passes its TestApplication's Step.
@@ -90,6 +92,8 @@ public:
     // previous result's NextButton). Throws PlayerStopped when the run cannot go on.
     DayResult PlayDay();
     std::vector<DayResult> PlayDays(int days);
+    // Runs frames, the player playing, until `done` holds or `maxSeconds` have passed; whether it held.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds);
 
     double simulatedSeconds() const { return m_now; }
     long frames() const { return m_frames; }

@@ -9,6 +9,7 @@
 
 #include "platform/base/Formatter.h"
 #include "platform/core/Camera.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
@@ -302,7 +303,9 @@ void ScriptedPlayer::TapMain() {
     m_layer = {};
     m_phase = Phase::Leaving;
     TapScreen(
-        "result: MainButton", {s.x, s.y}, [] { return !QBUser::IsPlayGame(); }, Timeout(kNextDaySec));
+        "result: MainButton, then the lobby", {s.x, s.y},
+        [] { return platform::SceneManager::activeSceneName() == StageResultPopup::kLobbyScene; },
+        Timeout(kNextDaySec));
 }
 
 void ScriptedPlayer::Decide(double now) {

@@ -13,6 +13,7 @@
 #include "foundation/Config.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Formatter.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -40,6 +41,7 @@
 #include "shift/OrderObject.h"
 #include "shift/Recipe.h"
 #include "shift/Recipes.h"
+#include "shift/StageResultPopup.h"
 #include "shift/stations/BasketObject.h"
 #include "shift/stations/DecorationBowlObject.h"
 #include "shift/stations/ElementalObject.h"
@@ -381,6 +383,21 @@ TEST(HeadlessHost, ACupPouredWrongIsTrashedAndMadeAgain) {
         std::find_if(lines.begin(), lines.end(), [](const GuestLine& l) { return l.slot == "Guest0"; });
     ASSERT_NE(first, lines.end());
     EXPECT_EQ(first->outcome, GuestOutcome::Served) << first->ToString();
+}
+
+TEST(HeadlessHost, MainButtonLeavesTheReadResultForTheLobbyWithTheDayCommittedOnce) {
+    HostRun run(2);
+    run.host->Prepare();
+    // The lobby is not built yet; an empty scene of its name stands in.
+    run.t.app().world().RegisterScene(std::string(StageResultPopup::kLobbyScene), [] {});
+    const DayResult day = run.host->PlayDay();
+    run.host->player().TapMain();
+    EXPECT_TRUE(run.host->RunUntil(
+        [] { return platform::SceneManager::activeSceneName() == StageResultPopup::kLobbyScene; }, 20));
+    EXPECT_EQ(QBUser::Scene, Scene::None);
+    EXPECT_EQ(QBUser::EnterTown->BusinessDays(), day.businessDays);
+    EXPECT_EQ(Wealth::Instance()->Gold(), day.walletGold);
+    EXPECT_EQ(platform::World::current().FindFirstActive<GameLayer>(), nullptr);
 }
 
 TEST(HeadlessHost, TheSameSeedReplaysTheSameGuestsAndTheSameSavedEntries) {
