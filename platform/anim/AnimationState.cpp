@@ -60,6 +60,9 @@ TrackEntry* AnimationState::NewEntry(int track, std::string_view animationName, 
     if (m_free.empty()) {
         m_entries.push_back(std::make_unique<TrackEntry>());
         e = m_entries.back().get();
+        // Both lists can hold every entry, so releasing and recycling never allocate mid-play.
+        m_free.reserve(m_entries.size());
+        m_ended.reserve(m_entries.size());
     } else {
         e = m_free.back();
         m_free.pop_back();

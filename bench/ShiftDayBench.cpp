@@ -1,0 +1,96 @@
+// Whole business days played headless by the scripted player on the sample content: how many seconds of
+// game time a wall second plays, and how much memory three days in a row take.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/testing/TestApplication.h"
+#include "player/HeadlessHost.h"
+
+namespace {
+
+// Resident memory of this process now, in MB.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Heap memory in live allocations now, in MB: what the game holds, without the pages the allocator keeps.
+double HeapInUseMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The most resident memory this process has had, in MB.
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+Tollbrook::Player::HostOptions TestHostOptions(platform::TestApplication& t) {
+    Tollbrook::Player::HostOptions options;
+    options.tick = [&t] { t.Step(); };
+    return options;
+}
+
+// One day from the scene load to the read result popup; the counter is game seconds per wall second.
+void BM_DayPlayed(benchmark::State& state) {
+    double simulated = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        Tollbrook::Player::HeadlessHost::ResetProcessState();
+        platform::TestApplication t(platform::TestOptions{KW_SAMPLE_CONTENT, 7});
+        Tollbrook::Player::HeadlessHost host(t.app(), TestHostOptions(t));
+        host.Prepare();
+        const double before = host.simulatedSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        host.PlayDay();
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        simulated += host.simulatedSeconds() - before;
+    }
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(wall > 0 ? simulated / wall : 0);
+    state.counters["game_s_per_day"] =
+        benchmark::Counter(simulated / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_DayPlayed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Three days in a row in one application, as the host plays them: the process's peak resident memory,
+// and the resident and live heap memory after the first and the third day (equal but for what the later
+// stages load for the first time, when nothing grows from day to day).
+void BM_ThreeDaysMemory(benchmark::State& state) {
+    double afterFirst = 0;
+    double afterThird = 0;
+    double heapFirst = 0;
+    double heapThird = 0;
+    for (auto _ : state) {
+        Tollbrook::Player::HeadlessHost::ResetProcessState();
+        platform::TestApplication t(platform::TestOptions{KW_SAMPLE_CONTENT, 11});
+        Tollbrook::Player::HeadlessHost host(t.app(), TestHostOptions(t));
+        host.PlayDay();
+        afterFirst = ResidentMegabytes();
+        heapFirst = HeapInUseMegabytes();
+        host.PlayDay();
+        host.PlayDay();
+        afterThird = ResidentMegabytes();
+        heapThird = HeapInUseMegabytes();
+    }
+    state.counters["peak_rss_MB"] = benchmark::Counter(PeakResidentMegabytes());
+    state.counters["rss_after_day1_MB"] = benchmark::Counter(afterFirst);
+    state.counters["rss_after_day3_MB"] = benchmark::Counter(afterThird);
+    state.counters["heap_after_day1_MB"] = benchmark::Counter(heapFirst);
+    state.counters["heap_after_day3_MB"] = benchmark::Counter(heapThird);
+}
+BENCHMARK(BM_ThreeDaysMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
