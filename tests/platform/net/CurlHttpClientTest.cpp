@@ -8,7 +8,7 @@
 #include <optional>
 #include <thread>
 
-#include "LocalHttpServer.h"
+#include "platform/testing/LocalHttpServer.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "LocalHttpServer.h"
+#pragma once
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -6,17 +6,26 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
+// Header-only so any test program can use it without linking the testing library.
 namespace platform::nettest {
-namespace {
 
-constexpr int kPollMs = 10;
-constexpr auto kReadLimit = std::chrono::seconds(3);
+namespace detail {
 
-int BoundLoopbackSocket(std::uint16_t& port) {
+inline constexpr int kPollMs = 10;
+inline constexpr auto kReadLimit = std::chrono::seconds(3);
+
+inline int BoundLoopbackSocket(std::uint16_t& port) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) throw std::runtime_error("LocalHttpServer: no socket");
     sockaddr_in address{};
@@ -33,7 +42,7 @@ int BoundLoopbackSocket(std::uint16_t& port) {
     return fd;
 }
 
-const char* Reason(int status) {
+inline const char* Reason(int status) {
     switch (status) {
         case 200:
             return "OK";
@@ -50,10 +59,57 @@ const char* Reason(int status) {
     }
 }
 
-}  // namespace
+}  // namespace detail
 
-LocalHttpServer::LocalHttpServer() {
-    m_listener = BoundLoopbackSocket(m_port);
+// A tiny HTTP server for tests of anything that speaks HTTP: listens on 127.0.0.1 only, on a port the system
+// picks, answers canned replies by path one connection at a time, and stops itself when destroyed.
+class LocalHttpServer {
+public:
+    struct Reply {
+        int status = 200;
+        std::string headers;  // extra header lines, each ending in "\r\n"
+        std::string body;
+        bool never = false;  // read the request, then keep the connection open without a word
+    };
+
+    struct Captured {
+        std::string method;
+        std::string target;
+        std::string head;  // the request line and headers as received
+        std::string body;
+    };
+
+    LocalHttpServer();
+    ~LocalHttpServer();
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    // The reply for one path; other paths get 200 with an empty body.
+    void SetReply(std::string target, Reply reply);
+    [[nodiscard]] std::string Url(const std::string& target) const;
+    [[nodiscard]] std::vector<Captured> requests() const;
+    [[nodiscard]] std::size_t requestCount() const;
+
+    // A port on 127.0.0.1 that nothing listens on: bound, read back, closed.
+    static std::uint16_t RefusingPort();
+
+private:
+    void Serve();
+    void Handle(int connection);
+    Reply ReplyFor(const std::string& target) const;
+
+    int m_listener = -1;
+    std::uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<std::string, Reply>> m_replies;
+    std::vector<Captured> m_requests;
+    std::vector<int> m_held;
+    std::thread m_thread;
+};
+
+inline LocalHttpServer::LocalHttpServer() {
+    m_listener = detail::BoundLoopbackSocket(m_port);
     if (::listen(m_listener, 8) != 0) {
         ::close(m_listener);
         throw std::runtime_error("LocalHttpServer: listen failed");
@@ -61,39 +117,39 @@ LocalHttpServer::LocalHttpServer() {
     m_thread = std::thread([this] { Serve(); });
 }
 
-LocalHttpServer::~LocalHttpServer() {
+inline LocalHttpServer::~LocalHttpServer() {
     m_stop.store(true);
     m_thread.join();
     for (const int fd : m_held) ::close(fd);
     ::close(m_listener);
 }
 
-void LocalHttpServer::SetReply(std::string target, Reply reply) {
+inline void LocalHttpServer::SetReply(std::string target, Reply reply) {
     std::lock_guard lock(m_mutex);
     m_replies.emplace_back(std::move(target), std::move(reply));
 }
 
-std::string LocalHttpServer::Url(const std::string& target) const {
+inline std::string LocalHttpServer::Url(const std::string& target) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + target;
 }
 
-std::vector<LocalHttpServer::Captured> LocalHttpServer::requests() const {
+inline std::vector<LocalHttpServer::Captured> LocalHttpServer::requests() const {
     std::lock_guard lock(m_mutex);
     return m_requests;
 }
 
-std::size_t LocalHttpServer::requestCount() const {
+inline std::size_t LocalHttpServer::requestCount() const {
     std::lock_guard lock(m_mutex);
     return m_requests.size();
 }
 
-std::uint16_t LocalHttpServer::RefusingPort() {
+inline std::uint16_t LocalHttpServer::RefusingPort() {
     std::uint16_t port = 0;
-    ::close(BoundLoopbackSocket(port));
+    ::close(detail::BoundLoopbackSocket(port));
     return port;
 }
 
-LocalHttpServer::Reply LocalHttpServer::ReplyFor(const std::string& target) const {
+inline LocalHttpServer::Reply LocalHttpServer::ReplyFor(const std::string& target) const {
     std::lock_guard lock(m_mutex);
     for (auto it = m_replies.rbegin(); it != m_replies.rend(); ++it) {
         if (it->first == target) return it->second;
@@ -101,24 +157,24 @@ LocalHttpServer::Reply LocalHttpServer::ReplyFor(const std::string& target) cons
     return {};
 }
 
-void LocalHttpServer::Serve() {
+inline void LocalHttpServer::Serve() {
     while (!m_stop.load()) {
         pollfd waiting{m_listener, POLLIN, 0};
-        if (::poll(&waiting, 1, kPollMs) <= 0) continue;
+        if (::poll(&waiting, 1, detail::kPollMs) <= 0) continue;
         const int connection = ::accept(m_listener, nullptr, nullptr);
         if (connection >= 0) Handle(connection);
     }
 }
 
-void LocalHttpServer::Handle(int connection) {
+inline void LocalHttpServer::Handle(int connection) {
     std::string received;
     std::size_t headEnd = std::string::npos;
     std::size_t wanted = 0;
-    const auto giveUp = std::chrono::steady_clock::now() + kReadLimit;
+    const auto giveUp = std::chrono::steady_clock::now() + detail::kReadLimit;
     while (!m_stop.load() && std::chrono::steady_clock::now() < giveUp) {
         if (headEnd != std::string::npos && received.size() >= headEnd + 4 + wanted) break;
         pollfd readable{connection, POLLIN, 0};
-        if (::poll(&readable, 1, kPollMs) <= 0) continue;
+        if (::poll(&readable, 1, detail::kPollMs) <= 0) continue;
         char buffer[4096];
         const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
         if (got <= 0) break;
@@ -155,8 +211,8 @@ void LocalHttpServer::Handle(int connection) {
         return;
     }
     const bool head = request.method == "HEAD";
-    std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) + "\r\n" +
-                      reply.headers + "Connection: close\r\n";
+    std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + detail::Reason(reply.status) +
+                      "\r\n" + reply.headers + "Connection: close\r\n";
     if (reply.status != 204)
         out += "Content-Length: " + std::to_string(head ? 0 : reply.body.size()) + "\r\n";
     out += "\r\n";
