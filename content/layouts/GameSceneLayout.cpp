@@ -88,20 +88,8 @@ void BuildGameScene() {
 // The least a popup without its own class needs: the dimming that swallows presses and one
 // CloseButton.
 void BuildClosingPopup(SceneObject& root) {
-    root.layer(SceneObject::kUILayer);
     auto* popup = root.AddComponent<PopupUI>();
-    SceneObject* dim = Child(root, "BackGround");
-    popup->popupPanel.emplace_back(dim->AddComponent<platform::UIPanel>());
-    auto* cover = dim->AddComponent<platform::UITexture>();
-    cover->SetDimensions(kCoverWidth, kCoverHeight);
-    cover->color({0, 0, 0, 1});
-    popup->backGround = cover;
-    dim->AddComponent<platform::BoxCollider2D>()->size({kCoverWidth, kCoverHeight});
-
-    SceneObject* box = Child(root, "Box");
-    popup->popupPanel.emplace_back(box->AddComponent<platform::UIPanel>());
-    popup->boxArea = box->transform();
-    Sprite(*Child(*box, "Frame"), "popup_bg", 720, 440, 1);
+    SceneObject* box = PopupFrame(root, *popup, 720, 440);
     SceneObject* close = Child(*box, "CloseButton", {0, -160, 0});
     Sprite(*close, "btn_close", 200, 80, 3);
     close->AddComponent<platform::BoxCollider2D>()->size({200, 80});

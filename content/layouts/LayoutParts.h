@@ -5,7 +5,11 @@
 #include "platform/base/Vector.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UITexture.h"
+#include "services/PopupUI.h"
 
 // Small builders every UI template shares.
 namespace Tollbrook::Layouts {
@@ -34,6 +38,25 @@ inline platform::UISprite* Sprite(platform::SceneObject& obj, std::string_view s
     s->SetDimensions(width, height);
     s->depth(depth);
     return s;
+}
+
+// A popup's dimming, whose full-screen layer-5 collider swallows presses behind it, and the box its show
+// animation grows, framed by a popup picture of the given size; returns the box.
+inline platform::SceneObject* PopupFrame(platform::SceneObject& root, PopupUI& popup, int width, int height) {
+    root.layer(platform::SceneObject::kUILayer);
+    platform::SceneObject* dim = Child(root, "BackGround");
+    popup.popupPanel.emplace_back(dim->AddComponent<platform::UIPanel>());
+    platform::UITexture* cover = dim->AddComponent<platform::UITexture>();
+    cover->SetDimensions(kCoverWidth, kCoverHeight);
+    cover->color({0, 0, 0, 1});
+    popup.backGround = cover;
+    dim->AddComponent<platform::BoxCollider2D>()->size({kCoverWidth, kCoverHeight});
+
+    platform::SceneObject* box = Child(root, "Box");
+    popup.popupPanel.emplace_back(box->AddComponent<platform::UIPanel>());
+    popup.boxArea = box->transform();
+    Sprite(*Child(*box, "Frame"), "popup_bg", width, height, 1);
+    return box;
 }
 
 }  // namespace Tollbrook::Layouts

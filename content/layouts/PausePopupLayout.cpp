@@ -33,22 +33,10 @@ SceneObject* Button(SceneObject& box, std::string_view name, std::string_view sp
 // Grows in on real time like every popup, so it also animates while the shift's time stands still. The
 // back key leaves it alone: only its buttons close it, and they set the time scale back.
 void BuildPausePopup(SceneObject& root) {
-    root.layer(SceneObject::kUILayer);
     PausePopup* popup = root.AddComponent<PausePopup>();
     popup->isAndroidBackButtonClose = false;
 
-    SceneObject* dim = Child(root, "BackGround");
-    popup->popupPanel.emplace_back(dim->AddComponent<platform::UIPanel>());
-    platform::UITexture* cover = dim->AddComponent<platform::UITexture>();
-    cover->SetDimensions(kCoverWidth, kCoverHeight);
-    cover->color({0, 0, 0, 1});
-    popup->backGround = cover;
-    dim->AddComponent<platform::BoxCollider2D>()->size({kCoverWidth, kCoverHeight});
-
-    SceneObject* box = Child(root, "Box");
-    popup->popupPanel.emplace_back(box->AddComponent<platform::UIPanel>());
-    popup->boxArea = box->transform();
-    Sprite(*Child(*box, "Frame"), "popup_bg", 360, 380, 1);
+    SceneObject* box = PopupFrame(root, *popup, 360, 380);
     // The common atlas has no art of their own for these three yet.
     Button(*box, "ResumeButton", "btn_ok", {0, 70, 0}, popup, "onClickResume");
     Button(*box, "MainButton", "btn_cancel", {0, -20, 0}, popup, "onClickMain");

@@ -49,24 +49,6 @@ UILabel* Label(SceneObject& parent, std::string_view name, Vector3 at, int fontS
     return label;
 }
 
-// The dimming with its full-screen layer-5 collider, and the box the show animation grows.
-SceneObject* Frame(SceneObject& root, PopupUI& popup, int width, int height) {
-    root.layer(SceneObject::kUILayer);
-    SceneObject* dim = Child(root, "BackGround");
-    popup.popupPanel.emplace_back(dim->AddComponent<platform::UIPanel>());
-    platform::UITexture* cover = dim->AddComponent<platform::UITexture>();
-    cover->SetDimensions(kCoverWidth, kCoverHeight);
-    cover->color({0, 0, 0, 1});
-    popup.backGround = cover;
-    dim->AddComponent<platform::BoxCollider2D>()->size({kCoverWidth, kCoverHeight});
-
-    SceneObject* box = Child(root, "Box");
-    popup.popupPanel.emplace_back(box->AddComponent<platform::UIPanel>());
-    popup.boxArea = box->transform();
-    Sprite(*Child(*box, "Frame"), "popup_bg", width, height, 1);
-    return box;
-}
-
 SceneObject* Button(SceneObject& box, std::string_view name, std::string_view sprite, Vector3 at, int width,
                     int height, PopupUI* popup, std::string_view method) {
     SceneObject* b = Child(box, name, at);
@@ -78,7 +60,7 @@ SceneObject* Button(SceneObject& box, std::string_view name, std::string_view sp
 
 void BuildStageQuestStartPopup(SceneObject& root) {
     StageQuestStartPopup* popup = root.AddComponent<StageQuestStartPopup>();
-    SceneObject* box = Frame(root, *popup, 640, 420);
+    SceneObject* box = PopupFrame(root, *popup, 640, 420);
     popup->m_townNameLabel = Label(*box, "TownName", {0, 160, 0}, 26);
     popup->m_titleLabel = Label(*box, "Title", {0, 115, 0}, 36);
     for (int i = 0; i < kQuestCount; ++i) {
@@ -123,7 +105,7 @@ void BuildStageResultPopup(SceneObject& root) {
     // The day is over: only the two ways on close it.
     popup->isAndroidBackButtonClose = false;
     popup->EndShowAnimate = PopupAction(popup, [popup] { popup->FinishedOpen(); });
-    SceneObject* box = Frame(root, *popup, 960, 580);
+    SceneObject* box = PopupFrame(root, *popup, 960, 580);
 
     popup->m_townNameLabel = Label(*box, "TownName", {-200, 250, 0}, 26);
     popup->m_dayLabel = Label(*box, "Day", {-200, 215, 0}, 30);
