@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <mutex>
 #include <utility>
@@ -49,8 +50,11 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 }
 
 // Called by libcurl during the transfer: lets a closing client or a disposed request stop early.
-int CheckAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int CheckAbort(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t) {
     const auto* transfer = static_cast<const Transfer*>(user);
+    if (downloaded > 0)
+        RequestHandle::ReportProgress(*transfer->state, static_cast<std::uint64_t>(downloaded),
+                                      downloadTotal > 0 ? static_cast<std::uint64_t>(downloadTotal) : 0);
     return (transfer->stopping->load() || RequestHandle::Abandoned(*transfer->state)) ? 1 : 0;
 }
 
@@ -94,6 +98,14 @@ CurlHttpClient::~CurlHttpClient() {
 RequestHandle CurlHttpClient::Head(std::string url, double timeoutSeconds, HttpCallback done) {
     Job job;
     job.head = true;
+    job.url = std::move(url);
+    job.timeoutSeconds = timeoutSeconds;
+    return Enqueue(std::move(job), std::move(done));
+}
+
+RequestHandle CurlHttpClient::Get(std::string url, double timeoutSeconds, HttpCallback done) {
+    Job job;
+    job.get = true;
     job.url = std::move(url);
     job.timeoutSeconds = timeoutSeconds;
     return Enqueue(std::move(job), std::move(done));
@@ -177,6 +189,8 @@ HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
     curl_slist* headers = nullptr;
     if (job.head) {
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    } else if (job.get) {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     } else {
         form = EncodeForm(curl, job.fields);
         if (form.empty() && !job.fields.empty()) {

@@ -34,11 +34,13 @@ public:
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
     [[nodiscard]] RequestHandle Head(std::string url, double timeoutSeconds, HttpCallback done) override;
+    [[nodiscard]] RequestHandle Get(std::string url, double timeoutSeconds, HttpCallback done) override;
     [[nodiscard]] RequestHandle PostForm(std::string url, FormFields fields, HttpCallback done) override;
 
 private:
     struct Job {
         bool head = false;
+        bool get = false;
         std::string url;
         FormFields fields;
         double timeoutSeconds = 0.0;

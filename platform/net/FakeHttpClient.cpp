@@ -11,6 +11,10 @@ RequestHandle FakeHttpClient::Head(std::string url, double timeoutSeconds, HttpC
     return Start({Method::Head, std::move(url), {}, timeoutSeconds}, std::move(done));
 }
 
+RequestHandle FakeHttpClient::Get(std::string url, double timeoutSeconds, HttpCallback done) {
+    return Start({Method::Get, std::move(url), {}, timeoutSeconds}, std::move(done));
+}
+
 RequestHandle FakeHttpClient::PostForm(std::string url, FormFields fields, HttpCallback done) {
     return Start({Method::PostForm, std::move(url), std::move(fields), 0.0}, std::move(done));
 }

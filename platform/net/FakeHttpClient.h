@@ -15,19 +15,20 @@ namespace platform {
 // through the queue, so the answer arrives at the next drain at the earliest. Main loop only.
 class FakeHttpClient final : public HttpClient {
 public:
-    enum class Method { Head, PostForm };
+    enum class Method { Head, Get, PostForm };
 
     struct Request {
         Method method = Method::Head;
         std::string url;
         FormFields fields;
-        // The time-out asked for; 0 for form posts, which have none of their own.
+        // The time-out asked for (HEAD and GET); 0 for form posts, which have none of their own.
         double timeoutSeconds = 0.0;
     };
 
     explicit FakeHttpClient(MainLoopQueue& queue);
 
     [[nodiscard]] RequestHandle Head(std::string url, double timeoutSeconds, HttpCallback done) override;
+    [[nodiscard]] RequestHandle Get(std::string url, double timeoutSeconds, HttpCallback done) override;
     [[nodiscard]] RequestHandle PostForm(std::string url, FormFields fields, HttpCallback done) override;
 
     // The answer for one URL (exact match), replacing an earlier one.

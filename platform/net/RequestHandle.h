@@ -1,10 +1,15 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -14,13 +19,19 @@ class MainLoopQueue;
 struct HttpResult {
     // No reply at all: refused, unreachable, timed out, aborted.
     bool networkError = false;
+    // The network error was the request's time-out running out.
+    bool timedOut = false;
     // Why it failed, empty on success; an error status also gets a text ("HTTP 500").
     std::string error;
     // 0 when no reply came.
     long statusCode = 0;
     std::string body;
+    // The reply's header lines in the order received, names as the server wrote them.
+    std::vector<std::pair<std::string, std::string>> headers;
 
     [[nodiscard]] bool httpError() const { return statusCode >= 400; }
+    // The value of the last header of that name, matched without regard to case.
+    [[nodiscard]] std::optional<std::string> header(std::string_view name) const;
 };
 
 using HttpCallback = std::function<void(const HttpResult&)>;
@@ -35,6 +46,9 @@ public:
 // at `disposed`; everything else is touched on the main loop alone.
 struct RequestState {
     std::atomic<bool> disposed{false};
+    // Written by the client's worker while a GET runs; 1 once the answer is a success.
+    std::atomic<double> progress{0.0};
+    std::atomic<std::uint64_t> receivedBytes{0};
     bool done = false;
     HttpResult result;
     HttpCallback callback;
@@ -58,6 +72,9 @@ public:
     [[nodiscard]] const HttpResult& result() const;
     void Dispose();
     [[nodiscard]] bool valid() const { return m_state != nullptr; }
+    // How far a GET has come, 0 to 1 (0 while the size is unknown); 0 for an empty handle.
+    [[nodiscard]] double progress() const { return m_state ? m_state->progress.load() : 0.0; }
+    [[nodiscard]] std::uint64_t receivedBytes() const { return m_state ? m_state->receivedBytes.load() : 0; }
 
     // For clients: a fresh state carrying the callback.
     static std::shared_ptr<RequestState> NewState(HttpCallback callback);
@@ -66,6 +83,9 @@ public:
     // For clients, on any thread: hands the answer to the main loop, which completes the request at its next
     // drain unless the handle is gone by then.
     static void PostAnswer(MainLoopQueue& queue, std::weak_ptr<RequestState> state, HttpResult result);
+    // For clients, on any thread: the bytes received so far of `total` (0 when unknown).
+    static void ReportProgress(const std::weak_ptr<RequestState>& state, std::uint64_t received,
+                               std::uint64_t total);
 
 private:
     static void Complete(const std::weak_ptr<RequestState>& state, HttpResult& result);

@@ -176,6 +176,36 @@ TEST_F(CurlHttpClientTest, AbandonedRequestNeverCallsBack) {
     }
 }
 
+TEST_F(CurlHttpClientTest, GetDeliversTheWholeBodyAndEndsAtFullProgress) {
+    // Binary bytes, zeros included, and long enough to arrive in several pieces.
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i) bytes += static_cast<char>((i * 7) % 256);
+    server.SetReply("/file.bin", {200, "", bytes, false});
+    server.SetReply("/gone", {404, "", "no such file", false});
+    RequestHandle file = client->Get(server.Url("/file.bin"), 3.0, {});
+    RequestHandle gone = client->Get(server.Url("/gone"), 3.0, {});
+    EXPECT_EQ(file.progress(), 0.0);
+    ASSERT_TRUE(DrainUntil(queue, [&] { return file.isDone() && gone.isDone(); }));
+    EXPECT_FALSE(file.result().networkError) << file.result().error;
+    EXPECT_EQ(file.result().statusCode, 200);
+    EXPECT_TRUE(file.result().body == bytes) << "body of " << file.result().body.size() << " bytes";
+    EXPECT_EQ(file.progress(), 1.0);
+    EXPECT_EQ(file.receivedBytes(), bytes.size());
+    EXPECT_TRUE(gone.result().httpError());
+    EXPECT_EQ(gone.result().body, "no such file");
+    const std::vector<LocalHttpServer::Captured> seen = server.requests();
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& request : seen) EXPECT_EQ(request.method, "GET");
+}
+
+TEST_F(CurlHttpClientTest, GetWithoutAReplyTimesOut) {
+    server.SetReply("/silent", {200, "", "", true});
+    RequestHandle handle = client->Get(server.Url("/silent"), 0.3, {});
+    ASSERT_TRUE(DrainUntil(queue, [&] { return handle.isDone(); }));
+    EXPECT_TRUE(handle.result().networkError);
+    EXPECT_EQ(handle.progress(), 0.0);
+}
+
 TEST_F(CurlHttpClientTest, DestroyingTheClientWithRequestsInFlightIsClean) {
     server.SetReply("/silent", {200, "", "", true});
     int calls = 0;

@@ -81,8 +81,9 @@ TEST_F(FakeHttpClientTest, RecordsEveryRequestInOrder) {
     RequestHandle a = client.Head("http://probe/", 5.0, {});
     RequestHandle b = client.PostForm("http://form/", {{"text", "a b"}, {"date", "2024"}}, {});
     RequestHandle c = client.Head("http://probe/", 0.3, {});
+    RequestHandle d = client.Get("http://files/table", 12.0, {});
     const std::vector<FakeHttpClient::Request>& got = client.requests();
-    ASSERT_EQ(got.size(), 3u);
+    ASSERT_EQ(got.size(), 4u);
     EXPECT_EQ(got[0].method, FakeHttpClient::Method::Head);
     EXPECT_EQ(got[0].url, "http://probe/");
     EXPECT_DOUBLE_EQ(got[0].timeoutSeconds, 5.0);
@@ -90,6 +91,9 @@ TEST_F(FakeHttpClientTest, RecordsEveryRequestInOrder) {
     EXPECT_EQ(got[1].url, "http://form/");
     EXPECT_EQ(got[1].fields, (FormFields{{"text", "a b"}, {"date", "2024"}}));
     EXPECT_DOUBLE_EQ(got[2].timeoutSeconds, 0.3);
+    EXPECT_EQ(got[3].method, FakeHttpClient::Method::Get);
+    EXPECT_EQ(got[3].url, "http://files/table");
+    EXPECT_DOUBLE_EQ(got[3].timeoutSeconds, 12.0);
 }
 
 TEST_F(FakeHttpClientTest, HeldRequestsStayUnansweredUntilReleased) {
