@@ -32,6 +32,7 @@ long ToTimeoutMs(double seconds) {
 
 struct Transfer {
     std::string body;
+    HeaderLines headers;
     std::size_t maxBody = 0;
     bool tooLarge = false;
     const std::atomic<bool>* stopping = nullptr;
@@ -46,6 +47,24 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
         return 0;
     }
     transfer->body.append(data, bytes);
+    return bytes;
+}
+
+// One reply header line; a new status line (an interim reply) starts the list afresh.
+size_t ReadHeader(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    std::string_view line(data, bytes);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    if (line.starts_with("HTTP/")) {
+        transfer->headers.clear();
+        return bytes;
+    }
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos || colon == 0) return bytes;
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    transfer->headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
     return bytes;
 }
 
@@ -119,6 +138,14 @@ RequestHandle CurlHttpClient::PostForm(std::string url, FormFields fields, HttpC
     return Enqueue(std::move(job), std::move(done));
 }
 
+RequestHandle CurlHttpClient::Send(HttpRequest request, HttpCallback done) {
+    Job job;
+    job.url = request.url;
+    job.timeoutSeconds = request.timeoutSeconds;
+    job.request = std::move(request);
+    return Enqueue(std::move(job), std::move(done));
+}
+
 RequestHandle CurlHttpClient::Enqueue(Job job, HttpCallback done) {
     std::shared_ptr<RequestState> state = RequestHandle::NewState(std::move(done));
     job.state = state;
@@ -179,6 +206,8 @@ HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &ReadHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckAbort);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
@@ -187,7 +216,31 @@ HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
     // Without this libcurl asks longer forms for "100 Continue" and waits for a reply some servers never
     // send.
     curl_slist* headers = nullptr;
-    if (job.head) {
+    if (job.request) {
+        for (const auto& [name, value] : job.request->headers) {
+            // A header can never smuggle in a line of its own.
+            if (name.empty() || name.find_first_of("\r\n:") != std::string::npos ||
+                value.find_first_of("\r\n") != std::string::npos) {
+                curl_slist_free_all(headers);
+                HttpResult failed;
+                failed.networkError = true;
+                failed.error = "a header name or value holds a line break";
+                return failed;
+            }
+            // "Name;" is how libcurl sends a header with an empty value.
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            headers = curl_slist_append(headers, line.c_str());
+        }
+        if (job.request->method == HttpRequest::Method::Post) {
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(job.request->body.size()));
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.request->body.data());
+            headers = curl_slist_append(headers, "Expect:");
+        } else {
+            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        }
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    } else if (job.head) {
         curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     } else if (job.get) {
         curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
@@ -211,8 +264,10 @@ HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
     HttpResult result;
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    result.headers = std::move(transfer.headers);
     if (code != CURLE_OK) {
         result.networkError = true;
+        result.timedOut = code == CURLE_OPERATION_TIMEDOUT;
         result.statusCode = status;
         if (transfer.tooLarge) {
             result.error = "reply larger than " + std::to_string(transfer.maxBody) + " bytes";

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -36,6 +37,7 @@ public:
     [[nodiscard]] RequestHandle Head(std::string url, double timeoutSeconds, HttpCallback done) override;
     [[nodiscard]] RequestHandle Get(std::string url, double timeoutSeconds, HttpCallback done) override;
     [[nodiscard]] RequestHandle PostForm(std::string url, FormFields fields, HttpCallback done) override;
+    [[nodiscard]] RequestHandle Send(HttpRequest request, HttpCallback done) override;
 
 private:
     struct Job {
@@ -44,6 +46,8 @@ private:
         std::string url;
         FormFields fields;
         double timeoutSeconds = 0.0;
+        // Set for Send: its method, headers and body replace the fixed shapes above.
+        std::optional<HttpRequest> request;
         std::weak_ptr<RequestState> state;
     };
 

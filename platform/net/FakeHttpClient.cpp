@@ -8,15 +8,25 @@ FakeHttpClient::FakeHttpClient(MainLoopQueue& queue) : m_queue(queue) {
 }
 
 RequestHandle FakeHttpClient::Head(std::string url, double timeoutSeconds, HttpCallback done) {
-    return Start({Method::Head, std::move(url), {}, timeoutSeconds}, std::move(done));
+    return Start({Method::Head, std::move(url), {}, timeoutSeconds, {}, {}}, std::move(done));
 }
 
 RequestHandle FakeHttpClient::Get(std::string url, double timeoutSeconds, HttpCallback done) {
-    return Start({Method::Get, std::move(url), {}, timeoutSeconds}, std::move(done));
+    return Start({Method::Get, std::move(url), {}, timeoutSeconds, {}, {}}, std::move(done));
 }
 
 RequestHandle FakeHttpClient::PostForm(std::string url, FormFields fields, HttpCallback done) {
-    return Start({Method::PostForm, std::move(url), std::move(fields), 0.0}, std::move(done));
+    return Start({Method::PostForm, std::move(url), std::move(fields), 0.0, {}, {}}, std::move(done));
+}
+
+RequestHandle FakeHttpClient::Send(HttpRequest request, HttpCallback done) {
+    Request recorded;
+    recorded.method = request.method == HttpRequest::Method::Post ? Method::Post : Method::Get;
+    recorded.url = std::move(request.url);
+    recorded.timeoutSeconds = request.timeoutSeconds;
+    recorded.headers = std::move(request.headers);
+    recorded.body = std::move(request.body);
+    return Start(std::move(recorded), std::move(done));
 }
 
 void FakeHttpClient::Answer(std::string url, HttpResult result) {

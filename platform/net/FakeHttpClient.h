@@ -15,7 +15,8 @@ namespace platform {
 // through the queue, so the answer arrives at the next drain at the earliest. Main loop only.
 class FakeHttpClient final : public HttpClient {
 public:
-    enum class Method { Head, Get, PostForm };
+    // Get is also how a Send of a Get is recorded; Post only comes from Send.
+    enum class Method { Head, Get, PostForm, Post };
 
     struct Request {
         Method method = Method::Head;
@@ -23,6 +24,9 @@ public:
         FormFields fields;
         // The time-out asked for (HEAD and GET); 0 for form posts, which have none of their own.
         double timeoutSeconds = 0.0;
+        // Requests made through Send only.
+        HeaderLines headers;
+        std::string body;
     };
 
     explicit FakeHttpClient(MainLoopQueue& queue);
@@ -30,6 +34,8 @@ public:
     [[nodiscard]] RequestHandle Head(std::string url, double timeoutSeconds, HttpCallback done) override;
     [[nodiscard]] RequestHandle Get(std::string url, double timeoutSeconds, HttpCallback done) override;
     [[nodiscard]] RequestHandle PostForm(std::string url, FormFields fields, HttpCallback done) override;
+    // Recorded as a Get or Post request with its headers and body.
+    [[nodiscard]] RequestHandle Send(HttpRequest request, HttpCallback done) override;
 
     // The answer for one URL (exact match), replacing an earlier one.
     void Answer(std::string url, HttpResult result);

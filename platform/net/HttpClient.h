@@ -9,6 +9,20 @@
 namespace platform {
 
 using FormFields = std::vector<std::pair<std::string, std::string>>;
+using HeaderLines = std::vector<std::pair<std::string, std::string>>;
+
+// A request of any shape, for callers that set their own headers or body.
+struct HttpRequest {
+    enum class Method { Get, Post };
+
+    Method method = Method::Get;
+    std::string url;
+    // Sent in this order, as given.
+    HeaderLines headers;
+    // The body of a Post, sent as it stands (a "Content-Type" header names its kind); a Get sends none.
+    std::string body;
+    double timeoutSeconds = 30.0;
+};
 
 // HTTP as the game uses it. `done` may be empty when the caller polls the handle instead. Every answer comes
 // through the main loop queue in a later frame, never inside the requesting call; keep the handle for as long
@@ -24,6 +38,8 @@ public:
     [[nodiscard]] virtual RequestHandle Get(std::string url, double timeoutSeconds, HttpCallback done) = 0;
     // A POST of the fields, url-encoded in the given order as application/x-www-form-urlencoded.
     [[nodiscard]] virtual RequestHandle PostForm(std::string url, FormFields fields, HttpCallback done) = 0;
+    // The request as described; the answer carries the reply's headers.
+    [[nodiscard]] virtual RequestHandle Send(HttpRequest request, HttpCallback done) = 0;
 };
 
 }  // namespace platform

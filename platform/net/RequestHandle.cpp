@@ -6,6 +6,18 @@
 
 namespace platform {
 
+std::optional<std::string> HttpResult::header(std::string_view name) const {
+    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (auto it = headers.rbegin(); it != headers.rend(); ++it) {
+        const std::string& candidate = it->first;
+        if (candidate.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size() && same; ++i) same = lower(candidate[i]) == lower(name[i]);
+        if (same) return it->second;
+    }
+    return std::nullopt;
+}
+
 RequestHandle& RequestHandle::operator=(RequestHandle&& other) noexcept {
     if (this != &other) {
         Dispose();

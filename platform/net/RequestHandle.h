@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -15,13 +19,19 @@ class MainLoopQueue;
 struct HttpResult {
     // No reply at all: refused, unreachable, timed out, aborted.
     bool networkError = false;
+    // The network error was the request's time-out running out.
+    bool timedOut = false;
     // Why it failed, empty on success; an error status also gets a text ("HTTP 500").
     std::string error;
     // 0 when no reply came.
     long statusCode = 0;
     std::string body;
+    // The reply's header lines in the order received, names as the server wrote them.
+    std::vector<std::pair<std::string, std::string>> headers;
 
     [[nodiscard]] bool httpError() const { return statusCode >= 400; }
+    // The value of the last header of that name, matched without regard to case.
+    [[nodiscard]] std::optional<std::string> header(std::string_view name) const;
 };
 
 using HttpCallback = std::function<void(const HttpResult&)>;

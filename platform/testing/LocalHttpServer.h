@@ -6,13 +6,16 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -59,6 +62,41 @@ inline const char* Reason(int status) {
     }
 }
 
+inline char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+inline bool SameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+inline int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "+" is a space and "%XX" a byte; a broken escape stays as it stands.
+inline std::string FormDecode(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
+                   HexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace detail
 
 // A tiny HTTP server for tests of anything that speaks HTTP: listens on 127.0.0.1 only, on a port the system
@@ -77,6 +115,11 @@ public:
         std::string target;
         std::string head;  // the request line and headers as received
         std::string body;
+
+        // The value of the request's header of that name (any case), or nullopt.
+        [[nodiscard]] std::optional<std::string> Header(std::string_view name) const;
+        // The body read as an url-encoded form: names and values decoded, in the order sent.
+        [[nodiscard]] std::vector<std::pair<std::string, std::string>> FormFields() const;
     };
 
     LocalHttpServer();
@@ -107,6 +150,41 @@ private:
     std::vector<int> m_held;
     std::thread m_thread;
 };
+
+inline std::optional<std::string> LocalHttpServer::Captured::Header(std::string_view name) const {
+    std::size_t start = head.find("\r\n");
+    while (start != std::string::npos) {
+        start += 2;
+        const std::size_t end = std::min(head.find("\r\n", start), head.size());
+        const std::string_view line(head.data() + start, end - start);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string_view::npos && detail::SameNoCase(line.substr(0, colon), name)) {
+            std::string_view value = line.substr(colon + 1);
+            while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+            return std::string(value);
+        }
+        if (end >= head.size()) break;
+        start = end;
+    }
+    return std::nullopt;
+}
+
+inline std::vector<std::pair<std::string, std::string>> LocalHttpServer::Captured::FormFields() const {
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::size_t start = 0;
+    while (start < body.size()) {
+        const std::size_t end = std::min(body.find('&', start), body.size());
+        const std::string_view pair(body.data() + start, end - start);
+        const std::size_t equals = pair.find('=');
+        if (equals == std::string_view::npos)
+            fields.emplace_back(detail::FormDecode(pair), std::string());
+        else
+            fields.emplace_back(detail::FormDecode(pair.substr(0, equals)),
+                                detail::FormDecode(pair.substr(equals + 1)));
+        start = end + 1;
+    }
+    return fields;
+}
 
 inline LocalHttpServer::LocalHttpServer() {
     m_listener = detail::BoundLoopbackSocket(m_port);

@@ -10,6 +10,7 @@
 #include "platform/base/SeededRandom.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/LocalRewardedVideoService.h"
 #include "platform/net/MainLoopQueue.h"
@@ -42,9 +43,15 @@ TestApplication::TestApplication(TestOptions options) {
     s.settings = std::move(settings);
     s.resources = std::make_unique<Resources>(content);
     s.device = std::make_unique<Device>(dataFolder());
-    auto http = std::make_unique<FakeHttpClient>(*s.mainLoop);
-    m_http = http.get();
-    s.http = std::move(http);
+    if (options.realHttp) {
+        CurlHttpOptions curl;
+        curl.useEnvironmentProxy = false;
+        s.http = std::make_unique<CurlHttpClient>(*s.mainLoop, curl);
+    } else {
+        auto http = std::make_unique<FakeHttpClient>(*s.mainLoop);
+        m_http = http.get();
+        s.http = std::move(http);
+    }
     if (options.scriptedRandom) {
         auto r = std::make_shared<ScriptedRandom>();
         m_scripted = r.get();
@@ -69,6 +76,16 @@ TestApplication::TestApplication(TestOptions options) {
 // The application goes first: its services may still write into the data folder as they close.
 TestApplication::~TestApplication() {
     m_app.reset();
+}
+
+FakeHttpClient& TestApplication::http() {
+    if (!m_http)
+        throw std::logic_error("TestApplication: http() is the fake, which TestOptions::realHttp replaces");
+    return *m_http;
+}
+
+HttpClient& TestApplication::httpClient() {
+    return m_app->http();
 }
 
 ScriptedRandom& TestApplication::random() {

@@ -25,6 +25,9 @@ struct TestOptions {
     uint64_t seed = 1;
     // Draws come from a script the test fills (see `random()`) instead of a seeded source.
     bool scriptedRandom = false;
+    // HTTP goes out through libcurl (never through a proxy) instead of the scripted fake, for tests that
+    // talk to a LocalHttpServer; `http()` is then unavailable and `httpClient()` is the real client.
+    bool realHttp = false;
 };
 
 // An application for tests: in-memory settings, a fixed step of 1/60 s, a fixed clock, a seeded or
@@ -41,7 +44,10 @@ public:
 
     Application& app() { return *m_app; }
     MemorySettingsStore& settings() { return *m_settings; }
-    FakeHttpClient& http() { return *m_http; }
+    // The scripted fake; throws std::logic_error under TestOptions::realHttp.
+    FakeHttpClient& http();
+    // Whichever client the application uses.
+    HttpClient& httpClient();
     FixedClock& clock() { return *m_clock; }
     // Every analytics event the game sent, in order.
     RecordingAnalyticsService& analytics() { return *m_analytics; }
