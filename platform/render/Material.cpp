@@ -16,6 +16,7 @@ Material::Material(std::string_view name) : m_name(name) {
 Material::Material(const Material& other)
     : m_name(other.m_name),
       m_texture(other.m_texture),
+      m_image(other.m_image),
       m_textureOffset(other.m_textureOffset),
       m_colors(other.m_colors) {
     ++g_liveMaterials;

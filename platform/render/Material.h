@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Vector.h"
@@ -10,6 +11,7 @@
 namespace platform {
 
 class Renderer;
+class Texture2D;
 
 // What a renderer draws with: a texture, its offset (number strips scroll it) and named colours.
 // Shared materials live in shared pointers; a renderer's private copy belongs to that renderer.
@@ -26,7 +28,18 @@ public:
     void name(std::string_view n) { m_name.assign(n); }
 
     const std::string& mainTexture() const { return m_texture; }
-    void mainTexture(std::string_view path) { m_texture.assign(path); }
+    // A path replaces any picture texture.
+    void mainTexture(std::string_view path) {
+        m_texture.assign(path);
+        m_image.reset();
+    }
+    // A picture texture in memory (a downloaded image) in place of a path; null when the material has none.
+    const std::shared_ptr<Texture2D>& mainTextureImage() const { return m_image; }
+    // Clears the path; null clears the picture.
+    void mainTextureImage(std::shared_ptr<Texture2D> image) {
+        m_image = std::move(image);
+        m_texture.clear();
+    }
     Vector2 mainTextureOffset() const { return m_textureOffset; }
     void mainTextureOffset(Vector2 offset) { m_textureOffset = offset; }
 
@@ -59,6 +72,7 @@ private:
     };
     std::string m_name;
     std::string m_texture;
+    std::shared_ptr<Texture2D> m_image;
     Vector2 m_textureOffset;
     std::vector<NamedColor> m_colors;
     Renderer* m_owner = nullptr;

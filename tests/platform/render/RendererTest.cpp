@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/Texture2D.h"
 #include "platform/testing/TestApplication.h"
 
 using namespace platform;
@@ -74,6 +75,23 @@ TEST_F(RendererTest, MaterialCopyIsPrivateToItsRenderer) {
     EXPECT_EQ(shared->GetColor("_Color"), Color::white());
     EXPECT_EQ(shared->mainTextureOffset(), Vector2(0.1f, 0));
     EXPECT_EQ(b->material()->GetColor("_Color"), Color::white());
+}
+
+TEST_F(RendererTest, MaterialHoldsEitherAPathOrAPictureTextureAndItsCopyKeepsWhichever) {
+    auto shared = Material::Create("Photo");
+    shared->mainTexture("UIPicture/frame");
+    auto picture = std::make_shared<Texture2D>(2, 2);
+    shared->mainTextureImage(picture);
+    EXPECT_EQ(shared->mainTextureImage(), picture);
+    EXPECT_EQ(shared->mainTexture(), "") << "a picture replaces the path";
+
+    auto* r = SceneObject::Create("r")->AddComponent<MeshRenderer>();
+    r->sharedMaterial(shared);
+    EXPECT_EQ(r->material()->mainTextureImage(), picture) << "the private copy shows the same picture";
+
+    r->material()->mainTexture("UIPicture/frame");
+    EXPECT_EQ(r->material()->mainTextureImage(), nullptr) << "a path replaces the picture";
+    EXPECT_EQ(shared->mainTextureImage(), picture);
 }
 
 TEST_F(RendererTest, MaterialCopyIsFreedByDestroyAndWithItsRenderer) {
