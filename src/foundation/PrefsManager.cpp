@@ -257,4 +257,20 @@ void PrefsManager::RemoveData() {
     GetPrefsData();
 }
 
+std::string PrefsManager::GetTableCipherKey() {
+    return Store().GetString("tableCipherKey", kDefaultTableCipherKey);
+}
+
+void PrefsManager::SetTableCipherKey(std::string_view key) {
+    Store().SetString("tableCipherKey", key);
+}
+
+std::string PrefsManager::GetTableCipherSalt() {
+    return Store().GetString("tableCipherSalt", kDefaultTableCipherSalt);
+}
+
+void PrefsManager::SetTableCipherSalt(std::string_view salt) {
+    Store().SetString("tableCipherSalt", salt);
+}
+
 }  // namespace Tollbrook

@@ -41,6 +41,11 @@ public:
     static inline int isLoftmereLogin = 0;
     static inline int selectSlotNum = 0;
 
+    // Password (16 characters) and salt (19 characters) of the encrypted table files. They are settings so
+    // that a build can carry its own; the defaults are the values the table tools have always used.
+    static constexpr std::string_view kDefaultTableCipherKey = "KettlewoodTables";
+    static constexpr std::string_view kDefaultTableCipherSalt = "KettlewoodSaltPinch";
+
     // "yyyyMMddHHmmss" of 1970-01-01 12:00:00, the stored advert and CRM times before any is written.
     static constexpr std::string_view kDefaultShowTime = "19700101120000";
 
@@ -86,6 +91,10 @@ public:
     static void SetCookieInfo(std::string_view s);
     static bool isValidCookieInfo();
     static std::string GetUniqueID();
+    static std::string GetTableCipherKey();
+    static void SetTableCipherKey(std::string_view key);
+    static std::string GetTableCipherSalt();
+    static void SetTableCipherSalt(std::string_view salt);
 
     static void GetPrefsData();
     static void RemovePrefsData();
