@@ -1,0 +1,99 @@
+#include "foundation/VersionInfo.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/CacheFolder.h"
+#include "foundation/Util.h"
+#include "platform/base/Log.h"
+
+namespace Tollbrook {
+
+std::string VersionInfo::fullPath() {
+    return CacheFolder::path() + std::string(kFileName);
+}
+
+void VersionInfo::Load() {
+    const std::string path = fullPath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        patchInfos.clear();
+        return;
+    }
+    const std::string text = CacheFolder::ReadAll(path).value_or("");
+    platform::Log::Info("text : " + text);
+    Import(JSONObject(text));
+}
+
+void VersionInfo::Import(const JSONObject& data) {
+    patchInfos.clear();
+    try {
+        if (std::optional<std::vector<JSONObject>> rows = data.GetJSONList("VersionInfo")) {
+            for (const JSONObject& row : *rows) {
+                const auto type = Util::Parse<AssetType>(row.GetString("patchType"));
+                PatchInfo info = ConvertPatchInfo(type, row);
+                platform::Log::Info(info.name);
+                Add(std::move(info));
+            }
+            return;
+        }
+        for (const JSONObject& row : data.GetJSONList("entityVersions").value_or(std::vector<JSONObject>{}))
+            Add(ConvertPatchInfo(AssetType::Table, row));
+        for (const JSONObject& row : data.GetJSONList("assetVersions").value_or(std::vector<JSONObject>{}))
+            Add(ConvertPatchInfo(AssetType::AssetBundle, row));
+    } catch (...) {
+        // Half a manifest would be taken for the whole one.
+        patchInfos.clear();
+        throw;
+    }
+}
+
+void VersionInfo::Add(PatchInfo info) {
+    if (!CacheFolder::IsSafeName(info.name))
+        throw PatchError("Patch entry name \"" + info.name + "\" is not a plain file name.");
+    if (Find(info.name))
+        throw PatchError("An item with the same key has already been added. Key: " + info.name);
+    std::string name = info.name;
+    patchInfos.emplace_back(std::move(name), std::move(info));
+}
+
+const PatchInfo* VersionInfo::Find(std::string_view name) const {
+    for (const auto& [key, info] : patchInfos)
+        if (key == name) return &info;
+    return nullptr;
+}
+
+PatchInfo VersionInfo::ConvertPatchInfo(AssetType assetType, const JSONObject& data) {
+    PatchInfo info;
+    info.patchType = assetType;
+    info.name = data.GetString("name").value_or("");
+    info.url = data.GetString("url").value_or("");
+    info.version = data.GetString("version").value_or("");
+    return info;
+}
+
+std::string VersionInfo::ToText() const {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& [name, info] : patchInfos) {
+        nlohmann::ordered_json entry;
+        entry["patchType"] = std::string(EnumName(info.patchType));
+        entry["name"] = info.name;
+        entry["url"] = info.url;
+        entry["version"] = info.version;
+        list.push_back(std::move(entry));
+    }
+    nlohmann::ordered_json document;
+    document["VersionInfo"] = std::move(list);
+    // Bad UTF-8 from a server becomes U+FFFD rather than an exception halfway through a save.
+    return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool VersionInfo::Save() const {
+    const std::string path = fullPath();
+    if (CacheFolder::WriteAtomically(path, ToText())) return true;
+    platform::Log::Error("VersionInfo: cannot write " + path);
+    return false;
+}
+
+}  // namespace Tollbrook
