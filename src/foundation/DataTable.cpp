@@ -1,6 +1,14 @@
 #include "foundation/DataTable.h"
 
+#include <filesystem>
+
+#include "foundation/Aes.h"
+#include "foundation/CacheFolder.h"
 #include "foundation/TableError.h"
+#include "foundation/Util.h"
+#include "foundation/VersionInfo.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextUtil.h"
 #include "platform/core/Application.h"
 #include "platform/resources/Resources.h"
 
@@ -47,6 +55,60 @@ void DataTable::LoadLocalFile(std::string_view tableName, bool useEncrypt) {
 
 void DataTable::LoadText(const std::optional<std::string_view>& text) {
     std::optional<std::vector<JSONObject>> rows = RowsOf(kLoadTextKey, text);
+    if (rows) InsertData(*rows);
+}
+
+namespace {
+
+// A delivered copy is trusted only as far as the manifest vouches for it.
+bool MatchesManifest(std::string_view tableName, const std::string& path) {
+    VersionInfo manifest;
+    try {
+        manifest.Load();
+    } catch (const std::exception& error) {
+        platform::Log::Warning(std::string("DataTable: patch manifest not readable: ") + error.what());
+        return false;
+    }
+    const PatchInfo* entry = manifest.Find(tableName);
+    if (!entry || entry->patchType != AssetType::Table) return false;
+    try {
+        return platform::TextUtil::ToLowerInvariant(Util::MD5File(path)) ==
+               platform::TextUtil::ToLowerInvariant(entry->version);
+    } catch (const UtilError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> DataTable::ReadCachedTable(std::string_view tableName, bool useEncrypt) {
+    if (!CacheFolder::IsSafeName(tableName)) return std::nullopt;
+    const std::string path = CacheFolder::path() + std::string(tableName);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return std::nullopt;
+    if (!MatchesManifest(tableName, path)) {
+        platform::Log::Warning("DataTable: cached \"" + std::string(tableName) +
+                               "\" does not match the patch manifest; the shipped table is used");
+        return std::nullopt;
+    }
+    std::optional<std::string> text = CacheFolder::ReadAll(path);
+    if (!text) return std::nullopt;
+    if (!useEncrypt) return text;
+    const std::optional<std::string> cipher = platform::TextUtil::Base64Decode(*text);
+    std::string plain;
+    if (!cipher || !Aes::Decrypt(*cipher, Aes::Type::Simple, plain)) return std::string();
+    return Util::GetUTF8Encoding(plain).value_or("");
+}
+
+void DataTable::LoadFile(std::string_view tableName, bool useEncrypt) {
+    std::optional<std::vector<JSONObject>> rows;
+    if (std::optional<std::string> document = ReadCachedTable(tableName, useEncrypt)) {
+        rows = JSONObject(*document).GetJSONList(tableName);
+    } else {
+        const std::optional<std::string> text =
+            platform::Application::current().resources().LoadText(tableName);
+        rows = RowsOf(tableName, text ? std::optional<std::string_view>(*text) : std::nullopt);
+    }
     if (rows) InsertData(*rows);
 }
 

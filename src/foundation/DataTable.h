@@ -18,6 +18,12 @@ public:
     // Loads the text resource `tableName` and hands every row, in file order, to InsertData. A missing
     // resource inserts nothing and reports nothing; bad table text raises TableError and inserts nothing.
     void LoadLocalFile(std::string_view tableName, bool useEncrypt);
+    // Loads a table delivered after installation: the cache folder's file named after the table holds the
+    // table document itself (the wrapped JSON), Base64 text of its Simple ciphertext with `useEncrypt`; a
+    // copy that does not decrypt gives an empty document and inserts nothing. The copy is used only when the
+    // stored patch manifest lists it as a table with the file's MD5; otherwise, and when there is no copy,
+    // the shipped resource is loaded as LoadLocalFile does.
+    void LoadFile(std::string_view tableName, bool useEncrypt);
     // Converts the given table text and hands its rows to InsertData; no text inserts nothing.
     void LoadText(const std::optional<std::string_view>& text);
 
@@ -30,6 +36,10 @@ public:
     // The rows of a table text wrapped under `key`; nothing when there is no text. Raises TableError.
     static std::optional<std::vector<JSONObject>> RowsOf(std::string_view key,
                                                          const std::optional<std::string_view>& text);
+
+    // The delivered document of the table, checked and decrypted as LoadFile reads it; nullopt when there is
+    // no usable copy in the cache folder.
+    static std::optional<std::string> ReadCachedTable(std::string_view tableName, bool useEncrypt);
 
 protected:
     DataTable() = default;

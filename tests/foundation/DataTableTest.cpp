@@ -8,8 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Aes.h"
+#include "foundation/CacheFolder.h"
 #include "foundation/DataTableSingle.h"
 #include "foundation/TableError.h"
+#include "foundation/Util.h"
+#include "foundation/VersionInfo.h"
+#include "platform/base/Log.h"
+#include "platform/base/TextUtil.h"
 #include "platform/testing/TestApplication.h"
 
 namespace Tollbrook {
@@ -229,4 +235,95 @@ TEST_F(DataTableTest, LoadTextConvertsGivenTextAndNoTextInsertsNothing) {
 }
 
 }  // namespace
+// A table delivered after installation: the cache folder holds its document, listed in the manifest.
+class DeliveredTableTest : public DataTableTest {
+protected:
+    void SetUp() override {
+        DataTableTest::SetUp();
+        platform::Log::echo(false);
+        Write("Stages", "ID\tName\n1\tShipped\n");
+        Open();
+    }
+    // Stores the copy and a manifest entry of that type whose version is the copy's MD5 (or `version`).
+    void Deliver(const std::string& bytes, AssetType type = AssetType::Table, std::string version = "") {
+        const std::string path = CacheFolder::path() + "Stages";
+        ASSERT_TRUE(CacheFolder::WriteAtomically(path, bytes));
+        VersionInfo manifest;
+        manifest.patchInfos.emplace_back(
+            "Stages",
+            PatchInfo{type, "Stages", "http://cdn/Stages",
+                      version.empty() ? platform::TextUtil::ToLowerInvariant(Util::MD5File(path)) : version});
+        ASSERT_TRUE(manifest.Save());
+    }
+    std::vector<std::string> Names(bool useEncrypt) {
+        RowTable table;
+        table.LoadFile("Stages", useEncrypt);
+        std::vector<std::string> names;
+        for (const JSONObject& row : table.rows) names.push_back(row.GetString("Name", "?"));
+        return names;
+    }
+
+    const std::string document = R"({"Stages":[{"ID":1,"Name":"Delivered"},{"ID":2,"Name":"Caf\u00e9"}]})";
+};
+
+TEST_F(DeliveredTableTest, EncryptedCopyRoundTripsIntoTheTable) {
+    Deliver(platform::TextUtil::Base64Encode(Aes::Encrypt(document, Aes::Type::Simple)));
+    EXPECT_EQ(Names(true), (std::vector<std::string>{"Delivered", "Caf\xC3\xA9"}));
+}
+
+TEST_F(DeliveredTableTest, PlainCopyIsReadAsItStands) {
+    Deliver(document);
+    EXPECT_EQ(Names(false), (std::vector<std::string>{"Delivered", "Caf\xC3\xA9"}));
+}
+
+TEST_F(DeliveredTableTest, CopyThatDoesNotDecryptInsertsNothing) {
+    const std::string sealed = Aes::Encrypt(document, Aes::Type::Simple);
+    std::string damaged = sealed;
+    damaged.back() ^= 0x33;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"not Base64", "*** not base64 ***"},
+        {"damaged ciphertext", platform::TextUtil::Base64Encode(damaged)},
+        {"plain document read as encrypted", document},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Deliver(c.bytes);
+        EXPECT_TRUE(Names(true).empty());
+    }
+}
+
+TEST_F(DeliveredTableTest, CopyTheManifestDoesNotVouchForFallsBackToTheShippedTable) {
+    struct Case {
+        const char* name;
+        AssetType type;
+        std::string version;
+        bool dropManifest;
+    };
+    const std::vector<Case> cases = {
+        {"other MD5", AssetType::Table, "0123456789abcdef0123456789abcdef", false},
+        {"listed as a bundle", AssetType::AssetBundle, "", false},
+        {"no manifest", AssetType::Table, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Deliver(document, c.type, c.version);
+        if (c.dropManifest) std::filesystem::remove(VersionInfo::fullPath());
+        EXPECT_EQ(Names(false), std::vector<std::string>{"Shipped"});
+    }
+    // And with no copy at all.
+    std::filesystem::remove(CacheFolder::path() + "Stages");
+    EXPECT_EQ(Names(false), std::vector<std::string>{"Shipped"});
+}
+
+TEST_F(DeliveredTableTest, UpperCaseVersionInTheManifestStillMatches) {
+    const std::string path = CacheFolder::path() + "Stages";
+    ASSERT_TRUE(CacheFolder::WriteAtomically(path, document));
+    Deliver(document, AssetType::Table, Util::MD5File2(path));
+    EXPECT_EQ(Names(false).size(), 2u);
+}
+
 }  // namespace Tollbrook
