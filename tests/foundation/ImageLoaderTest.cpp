@@ -17,6 +17,7 @@
 #include "foundation/Util.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/net/FakeHttpClient.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture2D.h"
@@ -209,7 +210,6 @@ TEST_F(ImageLoaderTest, FailedDownloadShowsTheDefaultReportsFailureAndTheQueueGo
         SCOPED_TRACE(c.name);
         m_server.SetReply(c.path, c.reply);
         const std::string badUrl = m_server.Url(c.path);
-        const size_t before = m_server.requestCount();
         UITexture* bad = NewWidget("bad");
         UITexture* good = NewWidget("good");
         Outcome badOutcome;
@@ -233,13 +233,14 @@ TEST_F(ImageLoaderTest, FailedDownloadShowsTheDefaultReportsFailureAndTheQueueGo
         ImageLoader::DisplayImage(bad, badUrl, 0, true, false, Record(again));
         ASSERT_TRUE(WaitFor([&] { return again.calls > 0; }));
         EXPECT_EQ(again.shown, false);
-        EXPECT_EQ(m_server.requestCount() - before, c.path == cases.front().path ? 3u : 2u);
+        size_t tries = 0;
+        for (const auto& request : m_server.requests()) tries += request.target == c.path ? 1 : 0;
+        EXPECT_EQ(tries, 2u);
     }
 }
 
 TEST_F(ImageLoaderTest, RefusedConnectionAndTimeOutEndAsFailuresAndTheNextRequestRuns) {
     m_server.SetReply("/silent.png", {200, "", "", true});
-    ImageLoader::downloadTimeoutSeconds(0.3);
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"refused", "http://127.0.0.1:" + std::to_string(LocalHttpServer::RefusingPort()) + "/x.png"},
         {"no answer", m_server.Url("/silent.png")},
@@ -247,6 +248,7 @@ TEST_F(ImageLoaderTest, RefusedConnectionAndTimeOutEndAsFailuresAndTheNextReques
     for (const auto& [name, badUrl] : cases) {
         SCOPED_TRACE(name);
         ImageLoader::ResetForTest();
+        // Short, so the silent server is given up on well inside the wait.
         ImageLoader::downloadTimeoutSeconds(0.3);
         Outcome badOutcome;
         Outcome goodOutcome;
@@ -260,6 +262,25 @@ TEST_F(ImageLoaderTest, RefusedConnectionAndTimeOutEndAsFailuresAndTheNextReques
         EXPECT_EQ(goodOutcome.shown, true);
         EXPECT_NE(good->mainTexture(), nullptr);
     }
+}
+
+TEST(ImageLoader, DownloadsAreGetsWithTheDefaultTimeOut) {
+    platform::TempFolder content("kw-photos");
+    content.Write("UIPicture/photo_default.bytes", "default photo");
+    platform::TestApplication t(platform::TestOptions{content.path()});
+    platform::Log::echo(false);
+    ImageLoader::ResetForTest();
+    auto* photo = platform::SceneObject::Create("photo")->AddComponent<UITexture>();
+    bool done = false;
+    ImageLoader::DisplayImage(photo, "http://photos.example/1.png", 0, true, false,
+                              [&](bool) { done = true; });
+    ASSERT_EQ(t.http().requests().size(), 1u);
+    EXPECT_EQ(t.http().requests()[0].method, platform::FakeHttpClient::Method::Get);
+    EXPECT_EQ(t.http().requests()[0].url, "http://photos.example/1.png");
+    EXPECT_EQ(t.http().requests()[0].timeoutSeconds, ImageLoader::kDefaultDownloadTimeoutSeconds);
+    EXPECT_GT(ImageLoader::kDefaultDownloadTimeoutSeconds, 0.0);
+    ASSERT_TRUE(t.RunUntil([&] { return done; }, 10));
+    ImageLoader::ResetForTest();
 }
 
 TEST_F(ImageLoaderTest, StoppingTheShownRequestLetsTheWaitingOnesRun) {
