@@ -12,6 +12,7 @@ void RegisterAll(platform::World& world) {
     RegisterPausePopupLayout(world);
     RegisterShiftPopupLayouts(world);
     RegisterTransitionLayouts(world);
+    RegisterLogSenderLayout(world);
     RegisterGameScene(world);
 }
 

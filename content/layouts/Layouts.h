@@ -35,6 +35,9 @@ void RegisterShiftPopupLayouts(platform::World& world);
 inline constexpr std::string_view kGameScene = "Game";
 void RegisterGameScene(platform::World& world);
 
+// The development log sender ("KW/KWWWW").
+void RegisterLogSenderLayout(platform::World& world);
+
 // The loading overlay of the heavy scene changes ("QB/SceneTransitionManager") and the unused
 // background camera ("UI/BackGroundCamera").
 void RegisterTransitionLayouts(platform::World& world);

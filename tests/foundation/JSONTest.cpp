@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <type_traits>
 
 #include "platform/testing/TestApplication.h"
 
@@ -31,6 +32,20 @@ TEST(JSON, RetryFunctionHandsItsCallbackARequestReply) {
     EXPECT_EQ(retried, 1);
     EXPECT_FALSE(JSON::userDummyData);
     EXPECT_TRUE(JSON::useEncrypt);
+}
+
+TEST(JSON, IsTheRequestQueueWithItsStatuses) {
+    static_assert(std::is_base_of_v<HttpManager, JSON>);
+    static_assert(std::is_same_v<JSON::HttpStatus, HttpManager::HttpStatus>);
+    platform::TestApplication t;
+    JSON* json = platform::SceneObject::Create("JSON")->AddComponent<JSON>();
+    // A queue with nothing queued stays put: only running dry after a request removes the object.
+    t.Step(3);
+    platform::Ref<JSON> alive(json);
+    EXPECT_TRUE(alive);
+    EXPECT_FALSE(json->isLoading());
+    EXPECT_EQ(json->queuedCount(), 0u);
+    EXPECT_EQ(HttpManager::InstanceOrNull(), nullptr);
 }
 
 }  // namespace
