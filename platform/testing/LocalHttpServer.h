@@ -129,6 +129,9 @@ public:
 
     // The reply for one path; other paths get 200 with an empty body.
     void SetReply(std::string target, Reply reply);
+    // The reply for one path whatever query follows it ("/file" answers "/file?rnd=0.5"); an exact
+    // SetReply comes first.
+    void SetReplyForPath(std::string path, Reply reply);
     [[nodiscard]] std::string Url(const std::string& target) const;
     [[nodiscard]] std::vector<Captured> requests() const;
     [[nodiscard]] std::size_t requestCount() const;
@@ -146,6 +149,7 @@ private:
     std::atomic<bool> m_stop{false};
     mutable std::mutex m_mutex;
     std::vector<std::pair<std::string, Reply>> m_replies;
+    std::vector<std::pair<std::string, Reply>> m_pathReplies;
     std::vector<Captured> m_requests;
     std::vector<int> m_held;
     std::thread m_thread;
@@ -207,6 +211,11 @@ inline void LocalHttpServer::SetReply(std::string target, Reply reply) {
     m_replies.emplace_back(std::move(target), std::move(reply));
 }
 
+inline void LocalHttpServer::SetReplyForPath(std::string path, Reply reply) {
+    std::lock_guard lock(m_mutex);
+    m_pathReplies.emplace_back(std::move(path), std::move(reply));
+}
+
 inline std::string LocalHttpServer::Url(const std::string& target) const {
     return "http://127.0.0.1:" + std::to_string(m_port) + target;
 }
@@ -231,6 +240,10 @@ inline LocalHttpServer::Reply LocalHttpServer::ReplyFor(const std::string& targe
     std::lock_guard lock(m_mutex);
     for (auto it = m_replies.rbegin(); it != m_replies.rend(); ++it) {
         if (it->first == target) return it->second;
+    }
+    const std::string path = target.substr(0, target.find('?'));
+    for (auto it = m_pathReplies.rbegin(); it != m_pathReplies.rend(); ++it) {
+        if (it->first == path) return it->second;
     }
     return {};
 }

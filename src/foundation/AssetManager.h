@@ -12,15 +12,17 @@
 #include "foundation/EnumNames.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
 
 namespace Tollbrook {
 
 // The registry of downloaded asset bundles, one per process and kept across scene loads; made at the
 // first lookup of a category other than None, with its cache folder.
 //
-// This build has no bundle format and no downloads: nothing registers a bundle, so every lookup reports
-// "no bundle" and the resolver falls through to the built-in resources. The seam is LoadAssetBundle (and
-// AssetBundleRef::LoadAssetBundle, which is where reading a bundle's bytes would go).
+// Bundles can be downloaded into the cache folder and registered (LoadAsset), but this build has no bundle
+// format: a registered bundle loads as its verified bytes, no asset is read out of it, and the resolver
+// falls through to the built-in resources. Nothing in the game starts a download. The seam for a format
+// is ReadFromBundle.
 class AssetManager : public platform::Behaviour {
 public:
     using AssetBundleType = Tollbrook::AssetBundleType;
@@ -49,10 +51,13 @@ public:
         const std::string& strUrl() const { return m_strUrl; }
         void strUrl(std::string url) { m_strUrl = std::move(url); }
 
-        bool loaded() const { return m_loaded; }
-        // Reads the bundle at `path`. No bundle format exists in this build, so it stays unloaded.
+        bool loaded() const { return m_bytes != nullptr; }
+        // Reads the whole file at `path` into memory on first use; false when it cannot be read or, with a
+        // `version`, when its MD5 differs.
         bool LoadAssetBundle();
         void UnloadAssetBundle(bool unloadAllLoadedObjects);
+        // The loaded bundle's bytes, nullptr while unloaded.
+        const std::shared_ptr<const std::string>& bytes() const { return m_bytes; }
 
         std::string path;  // the local file
         CallBack progress;
@@ -63,7 +68,7 @@ public:
         std::string m_assetName;
         std::string m_version;
         std::string m_strUrl;
-        bool m_loaded = false;
+        std::shared_ptr<const std::string> m_bytes;
     };
 
     static constexpr std::string_view kTypeName = "AssetManager";
@@ -92,8 +97,23 @@ public:
     static void UnloadUnitAssetBundle(bool unloadAllLoadedObjects);
     static void DebugPrint() {}
 
+    // Queues a download of the record unless a bundle of its name is registered already (then `complete`
+    // gets 1 at once). `complete` gets 1 once the file is in the cache folder (and registered when it is a
+    // bundle), 0 for a request error, a name that is not a plain file name or bytes whose MD5 is not the
+    // record's `version` (nothing is stored then), -1 when the progress stood still longer than `timeOut`
+    // game seconds. The next queued download starts after a success only.
+    static void LoadAsset(std::shared_ptr<AssetBundleRef> assetBundleRef, CallBack progress,
+                          CallBack complete, float timeOut);
+    void DownRequestProgress(float timeOut);
+
     // The temporary cache path followed by "/Assets/".
     const std::string& assetPath() const { return m_assetPath; }
+    bool isDownloading() const { return m_isDownloading; }
+    size_t queuedCount() const { return m_assetDownQueue.size(); }
+
+    static constexpr std::string_view kUnitAssetName = "template_unit";
+    // The whole-request limit of one download; stalls are caught sooner by LoadAsset's time-out.
+    static constexpr double kRequestTimeoutSeconds = 600.0;
 
 protected:
     void Awake() override;
@@ -106,6 +126,13 @@ private:
     // Registered bundles only ever come from downloads, so there is never one to look up.
     static AssetManager* Registered() { return s_instance.get(); }
     static AssetBundleRef* Find(BundleList& list, std::string_view name);
+    static void Put(BundleList& list, const std::string& name, std::shared_ptr<AssetBundleRef> bundle);
+
+    platform::Routine DownloadAsset(std::shared_ptr<AssetBundleRef> bundle, float timeOut);
+    void Register(const std::shared_ptr<AssetBundleRef>& bundle, const std::string& fullPath,
+                  bool wasPresent);
+    void ClearUnitFolder() const;
+    void Finish(const std::shared_ptr<AssetBundleRef>& bundle, int result, float timeOut);
 
     // Reading an asset out of a loaded bundle (and re-binding shaders) belongs with the bundle format.
     template <class T>
