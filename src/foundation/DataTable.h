@@ -30,8 +30,8 @@ public:
     virtual void InsertData(const std::vector<JSONObject>& datas) = 0;
 
     // The text of a table resource, read straight from the resources (the asset cache is not involved).
-    // `useEncrypt` has no effect yet: encrypted table files will be read here, through their own
-    // decrypting load, when they ship; until then every table is plain text.
+    // `useEncrypt` has no effect: shipped tables are plain text, and encrypted copies delivered into the
+    // cache folder are read by LoadFile.
     static std::optional<std::string> ReadTableText(std::string_view tableName, bool useEncrypt);
     // The rows of a table text wrapped under `key`; nothing when there is no text. Raises TableError.
     static std::optional<std::vector<JSONObject>> RowsOf(std::string_view key,
