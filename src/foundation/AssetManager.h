@@ -78,7 +78,8 @@ public:
     // The registered manager, else the first one in the loaded scenes, else a new object "AssetManager".
     static AssetManager* Instance();
 
-    // The asset of that name and kind from the category's bundle, or nullptr (always, in this build).
+    // The asset of that name and kind from the category's bundle, or nullptr (always, in this build: no
+    // bundle format reads assets out of the bytes).
     template <class T>
     static std::shared_ptr<T> GetAsset(AssetBundleType type, std::string_view assetName) {
         return LoadAssetBundle(EnumName(type)) ? ReadFromBundle<T>(assetName) : nullptr;
@@ -123,7 +124,7 @@ protected:
 private:
     using BundleList = std::vector<std::pair<std::string, std::shared_ptr<AssetBundleRef>>>;
 
-    // Registered bundles only ever come from downloads, so there is never one to look up.
+    // Unloading looks only at a manager that exists: without one nothing is registered.
     static AssetManager* Registered() { return s_instance.get(); }
     static AssetBundleRef* Find(BundleList& list, std::string_view name);
     static void Put(BundleList& list, const std::string& name, std::shared_ptr<AssetBundleRef> bundle);

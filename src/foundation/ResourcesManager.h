@@ -23,7 +23,7 @@ namespace Tollbrook {
 
 // The single asset loader. Every asset found is cached under (category, normalised path) for the life of
 // the process; between the cache and the built-in resources it asks the bundle registry (AssetManager),
-// which has no bundles in this build. A miss is not cached, so content added later is found.
+// which reads no asset out of a bundle in this build. A miss is not cached, so content added later is found.
 //
 //   auto popup = ResourcesManager::LoadAsset<TemplateAsset>(AssetBundleType::Template,
 //   "QB/Popup/RewardPopup"); if (popup) popup->Instantiate(parent);
