@@ -311,5 +311,42 @@ TEST(AxisControllerBase, WithTwoRecordsAVanishedSecondFingerIsLoggedAsTheSecond)
     EXPECT_TRUE(platform::Log::Contains("LostTouchInfo_0", platform::LogLevel::Error));
 }
 
+TEST(AxisControllerBase, WithTwoRecordsASecondFingerLeftAloneIsFreedWithoutALogLine) {
+    AxisScene s(true);
+    platform::Log::ClearLines();
+    s.Frame({At(1, TouchPhase::Began, {50, 50})});
+    s.Frame({At(1, TouchPhase::Moved, {60, 50}), At(2, TouchPhase::Began, {400, 400})});
+    // Down to one touch: the second record is reset first, so losing its finger is no error.
+    s.Frame({At(1, TouchPhase::Moved, {70, 50})});
+    s.Frame({At(1, TouchPhase::Moved, {80, 50}), At(3, TouchPhase::Moved, {400, 400})});
+    EXPECT_FALSE(platform::Log::Contains("LostTouchInfo", platform::LogLevel::Error));
+}
+
+// Reads the controller's vector in its own update, which runs after the controller's.
+class AxisProbe : public platform::Behaviour {
+public:
+    TestAxis* axis = nullptr;
+    std::vector<float> seen;
+
+protected:
+    void Update() override { seen.push_back(axis->axis().x); }
+};
+
+TEST(AxisControllerBase, LateUpdateComputesTheAxisAfterEveryOtherUpdate) {
+    for (bool late : {false, true}) {
+        SCOPED_TRACE(late);
+        AxisScene s;
+        s.axis->useLateUpdate = late;
+        auto* probe = platform::SceneObject::Create("Probe")->AddComponent<AxisProbe>();
+        probe->axis = s.axis;
+        s.Frame({At(1, TouchPhase::Began, {100, 100})});
+        s.Frame({At(1, TouchPhase::Moved, {110, 100})});
+        ASSERT_EQ(s.moves.size(), 1u);
+        EXPECT_NEAR(s.axis->axis().x, -0.2f, 1e-4);
+        ASSERT_FALSE(probe->seen.empty());
+        EXPECT_NEAR(probe->seen.back(), late ? 0.0f : -0.2f, 1e-4);
+    }
+}
+
 }  // namespace
 }  // namespace Tollbrook
