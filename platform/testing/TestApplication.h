@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "platform/base/Vector.h"
 #include "platform/core/Application.h"
@@ -66,6 +68,18 @@ public:
         for (int i = 0; i < maxFrames; ++i) {
             if (done()) return true;
             Step();
+        }
+        return done();
+    }
+
+    // RunUntil with a short real pause after each frame, so the replies of a real local server can arrive;
+    // bounded, so a request that never answers fails the test instead of hanging it.
+    template <class F>
+    bool RunUntilAnswered(F done, int maxFrames = 1500) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return done();
     }

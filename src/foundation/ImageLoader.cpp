@@ -123,14 +123,8 @@ void ImageLoader::DisplayImage(const platform::Ref<platform::UITexture>& texture
     Cancel(texture);
     auto request = std::make_shared<PhotoQueue>();
     request->texture = texture;
-    request->url.assign(url);
-    request->roundedCorner = roundedCorner;
-    request->useDefaultImage = useDefaultImage;
-    request->isPixelPerfect = isPixelPerfect;
-    request->callback = std::move(callback);
-    if (texture && useDefaultImage) Show(*request, Picture{nullptr, s_defaultPhoto});
-    if (url.empty()) return;
-    Queue(std::move(request));
+    StartDisplay(std::move(request), static_cast<bool>(texture), url, roundedCorner, useDefaultImage,
+                 isPixelPerfect, std::move(callback));
 }
 
 void ImageLoader::DisplayImage(const platform::Ref<platform::Renderer>& renderer, std::string_view url,
@@ -140,12 +134,19 @@ void ImageLoader::DisplayImage(const platform::Ref<platform::Renderer>& renderer
     Cancel(renderer);
     auto request = std::make_shared<PhotoQueue>();
     request->renderer = renderer;
+    StartDisplay(std::move(request), static_cast<bool>(renderer), url, roundedCorner, useDefaultImage,
+                 isPixelPerfect, std::move(callback));
+}
+
+void ImageLoader::StartDisplay(std::shared_ptr<PhotoQueue> request, bool hasTarget, std::string_view url,
+                               float roundedCorner, bool useDefaultImage, bool isPixelPerfect,
+                               std::function<void(bool)> callback) {
     request->url.assign(url);
     request->roundedCorner = roundedCorner;
     request->useDefaultImage = useDefaultImage;
     request->isPixelPerfect = isPixelPerfect;
     request->callback = std::move(callback);
-    if (renderer && useDefaultImage) Show(*request, Picture{nullptr, s_defaultPhoto});
+    if (hasTarget && useDefaultImage) Show(*request, Picture{nullptr, s_defaultPhoto});
     if (url.empty()) return;
     Queue(std::move(request));
 }

@@ -116,6 +116,10 @@ private:
     };
 
     static void Queue(std::shared_ptr<PhotoQueue> request);
+    // Fills a request made for its target, shows the default photo on it if asked, and queues it.
+    static void StartDisplay(std::shared_ptr<PhotoQueue> request, bool hasTarget, std::string_view url,
+                             float roundedCorner, bool useDefaultImage, bool isPixelPerfect,
+                             std::function<void(bool)> callback);
     static void LoadDefaultPhoto();
     void Init();
     void CheckDiskCache();

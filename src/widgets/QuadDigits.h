@@ -2,8 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/base/Vector.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 
 // Shared by the two textured-quad number labels.
 namespace Tollbrook::QuadDigits {
@@ -36,5 +42,26 @@ inline constexpr std::array<platform::Vector2, 10> kDefaultOffsets = [] {
                                          0.75f - 0.25f * static_cast<float>(d / 4)};
     return cells;
 }();
+
+// The quads are the children of `parent`, in order; each renderer takes its own material copy now, so
+// moving one quad's texture offset never moves the others.
+inline void CollectQuads(platform::Transform* parent, std::vector<platform::Ref<platform::Transform>>& quads,
+                         std::vector<platform::Ref<platform::Renderer>>& renderers) {
+    quads.clear();
+    renderers.clear();
+    for (platform::Transform* child : parent->children()) {
+        quads.emplace_back(child);
+        platform::Renderer* r = child->sceneObject()->GetComponent<platform::Renderer>();
+        if (r) r->material();
+        renderers.emplace_back(r);
+    }
+}
+
+// Frees the material copies CollectQuads made, at once rather than with the scene.
+inline void ReleaseQuadMaterials(const std::vector<platform::Ref<platform::Renderer>>& renderers) {
+    for (const platform::Ref<platform::Renderer>& ref : renderers)
+        if (platform::Renderer* r = ref.get(); r && r->hasMaterialCopy())
+            platform::Material::Destroy(r->material());
+}
 
 }  // namespace Tollbrook::QuadDigits

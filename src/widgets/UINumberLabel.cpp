@@ -22,21 +22,12 @@ void UINumberLabel::Update() {
 }
 
 void UINumberLabel::OnDestroy() {
-    for (const platform::Ref<platform::Renderer>& ref : m_childsM)
-        if (platform::Renderer* r = ref.get(); r && r->hasMaterialCopy())
-            platform::Material::Destroy(r->material());
+    QuadDigits::ReleaseQuadMaterials(m_childsM);
 }
 
 void UINumberLabel::Init() {
     TransformObject = transform();
-    m_childsT.clear();
-    m_childsM.clear();
-    for (platform::Transform* child : transform()->children()) {
-        m_childsT.emplace_back(child);
-        platform::Renderer* r = child->sceneObject()->GetComponent<platform::Renderer>();
-        if (r) r->material();
-        m_childsM.emplace_back(r);
-    }
+    QuadDigits::CollectQuads(transform(), m_childsT, m_childsM);
     m_isInit = true;
 }
 

@@ -25,21 +25,12 @@ void UINumberUVLabel::Awake() {
 }
 
 void UINumberUVLabel::OnDestroy() {
-    for (const platform::Ref<platform::Renderer>& ref : m_childsM)
-        if (platform::Renderer* r = ref.get(); r && r->hasMaterialCopy())
-            platform::Material::Destroy(r->material());
+    QuadDigits::ReleaseQuadMaterials(m_childsM);
 }
 
 void UINumberUVLabel::Init() {
     TransformObject = transform();
-    m_childsT.clear();
-    m_childsM.clear();
-    for (platform::Transform* child : transform()->children()) {
-        m_childsT.emplace_back(child);
-        platform::Renderer* r = child->sceneObject()->GetComponent<platform::Renderer>();
-        if (r) r->material();
-        m_childsM.emplace_back(r);
-    }
+    QuadDigits::CollectQuads(transform(), m_childsT, m_childsM);
 
     // Each style owns a block of consecutive cells: the ten digits plus a reserved cell per icon.
     const int block = 10 + (IsUseFrontIcon ? 1 : 0) + (IsUseBackIcon ? 1 : 0);

@@ -67,12 +67,7 @@ struct AssetManagerTest : ::testing::Test {
 
     // Frames until the download has its result; the answer comes from a real server, so frames wait a little.
     bool Finish(const Download& d) {
-        for (int frame = 0; frame < 1500; ++frame) {
-            if (d.result) return true;
-            t.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return d.result.has_value();
+        return t.RunUntilAnswered([&] { return d.result.has_value(); });
     }
 
     LocalHttpServer server;

@@ -56,12 +56,7 @@ struct HttpManagerTest : ::testing::Test {
     // Frames with a short real pause each, so the local server's answers can arrive; bounded so a broken
     // queue fails instead of hanging.
     bool WaitFor(const std::function<bool()>& done, int maxFrames = 1500) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            t.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return t.RunUntilAnswered(done, maxFrames);
     }
 };
 

@@ -52,12 +52,7 @@ struct KWWWWTest : ::testing::Test {
     }
 
     bool WaitFor(const std::function<bool()>& done, int maxFrames = 1500) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (done()) return true;
-            t.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return t.RunUntilAnswered(done, maxFrames);
     }
 };
 
