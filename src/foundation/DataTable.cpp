@@ -7,6 +7,7 @@
 #include "foundation/TableError.h"
 #include "foundation/Util.h"
 #include "foundation/VersionInfo.h"
+#include "platform/base/Formatter.h"
 #include "platform/base/Log.h"
 #include "platform/base/TextUtil.h"
 #include "platform/core/Application.h"
@@ -87,8 +88,9 @@ std::optional<std::string> DataTable::ReadCachedTable(std::string_view tableName
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return std::nullopt;
     if (!MatchesManifest(tableName, path)) {
-        platform::Log::Warning("DataTable: cached \"" + std::string(tableName) +
-                               "\" does not match the patch manifest; the shipped table is used");
+        platform::Log::Warning(platform::Formatter::Format(
+            "DataTable: cached \"{0}\" does not match the patch manifest; the shipped table is used",
+            tableName));
         return std::nullopt;
     }
     std::optional<std::string> text = CacheFolder::ReadAll(path);

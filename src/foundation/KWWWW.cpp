@@ -7,6 +7,7 @@
 #include "foundation/PrefsManager.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/base/DateTime.h"
+#include "platform/base/Formatter.h"
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/core/World.h"
@@ -33,7 +34,7 @@ KWWWW* KWWWW::instance() {
     s_instance = copy->GetComponent<KWWWW>();
     if (!s_instance) {
         // A copy that could never be found again would be made anew on every call.
-        platform::Log::Error("'" + std::string(kTemplatePath) + "' carries no KWWWW");
+        platform::Log::Error(platform::Formatter::Format("'{0}' carries no KWWWW", kTemplatePath));
         platform::DestroyImmediate(copy);
         return nullptr;
     }
@@ -57,8 +58,8 @@ bool KWWWW::SendLog(std::string_view text) {
     if (!development) return false;
     const std::string endpoint = Endpoint();
     if (endpoint.empty()) {
-        platform::Log::Error("web.error=no log collector address (setting " + std::string(kAddressSetting) +
-                             ")");
+        platform::Log::Error(
+            platform::Formatter::Format("web.error=no log collector address (setting {0})", kAddressSetting));
         return false;
     }
     return Send(endpoint, LogForm(text), [](bool ok, const std::optional<std::string>& reply) {
