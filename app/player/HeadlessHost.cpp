@@ -199,18 +199,16 @@ void HeadlessHost::Watch() {
         m_watched.clear();
         if (OrderManager* orders = layer->m_orderManager.get()) {
             for (const platform::Ref<GuestObject>& g : orders->m_guests)
-                if (g) m_watched.push_back({g, static_cast<int>(g->Status)});
+                if (g) m_watched.push_back({g, g->Status});
             if (orders->m_bossGuestObject)
-                m_watched.push_back(
-                    {orders->m_bossGuestObject, static_cast<int>(orders->m_bossGuestObject->Status)});
+                m_watched.push_back({orders->m_bossGuestObject, orders->m_bossGuestObject->Status});
         }
     }
     for (Watched& w : m_watched) {
         if (!w.guest) continue;
         const CommonStatus now = w.guest->Status;
-        const bool settled =
-            static_cast<CommonStatus>(w.status) == CommonStatus::Play && now != CommonStatus::Play;
-        w.status = static_cast<int>(now);
+        const bool settled = w.status == CommonStatus::Play && now != CommonStatus::Play;
+        w.status = now;
         if (!settled) continue;
         GuestLine line;
         line.day = m_day;

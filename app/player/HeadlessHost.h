@@ -7,6 +7,7 @@
 
 #include "platform/core/Ref.h"
 #include "player/ScriptedPlayer.h"
+#include "widgets/CommonStatus.h"
 
 namespace platform {
 class Application;
@@ -121,7 +122,7 @@ private:
     platform::Ref<GameLayer> m_layer;
     struct Watched {
         platform::Ref<GuestObject> guest;
-        int status = 0;
+        CommonStatus status = CommonStatus::Cache;
     };
     std::vector<Watched> m_watched;
     std::vector<GuestLine> m_guestLines;

@@ -271,41 +271,29 @@ void ScriptedPlayer::Drag(std::string name, Vector3 from, Vector3 to, std::funct
 }
 
 void ScriptedPlayer::TapNext() {
-    StageResultPopup* popup = resultPopup();
-    if (!popup) throw PlayerStopped("NextButton: no result popup is open");
-    platform::Transform* button = FindChild(popup->sceneObject()->transform(), "NextButton");
-    if (!button) throw PlayerStopped("NextButton: the result popup has none");
-    const platform::Camera* camera =
-        platform::Camera::ui() ? platform::Camera::ui() : platform::Camera::main();
-    const Vector3 s = camera->WorldToScreenPoint(button->position());
-    m_leftLayer = m_layer;
-    m_layer = {};
-    m_phase = Phase::Leaving;
-    const platform::Ref<GameLayer> left = m_leftLayer;
-    TapScreen(
-        "result: NextButton, then the next day's scene", {s.x, s.y},
-        [this] {
-            GameLayer* fresh = platform::World::current().FindFirstActive<GameLayer>();
-            return fresh && fresh != m_leftLayer.get() && QBUser::IsPlayGame();
-        },
-        Timeout(kNextDaySec));
+    LeaveResult("NextButton", "result: NextButton, then the next day's scene", [this] {
+        GameLayer* fresh = platform::World::current().FindFirstActive<GameLayer>();
+        return fresh && fresh != m_leftLayer.get() && QBUser::IsPlayGame();
+    });
 }
 
 void ScriptedPlayer::TapMain() {
+    LeaveResult("MainButton", "result: MainButton, then the lobby",
+                [] { return platform::SceneManager::activeSceneName() == StageResultPopup::kLobbyScene; });
+}
+
+void ScriptedPlayer::LeaveResult(std::string_view button, std::string step, std::function<bool()> arrived) {
     StageResultPopup* popup = resultPopup();
-    if (!popup) throw PlayerStopped("MainButton: no result popup is open");
-    platform::Transform* button = FindChild(popup->sceneObject()->transform(), "MainButton");
-    if (!button) throw PlayerStopped("MainButton: the result popup has none");
+    if (!popup) throw PlayerStopped(std::string(button) + ": no result popup is open");
+    platform::Transform* at = FindChild(popup->sceneObject()->transform(), button);
+    if (!at) throw PlayerStopped(std::string(button) + ": the result popup has none");
     const platform::Camera* camera =
         platform::Camera::ui() ? platform::Camera::ui() : platform::Camera::main();
-    const Vector3 s = camera->WorldToScreenPoint(button->position());
+    const Vector3 s = camera->WorldToScreenPoint(at->position());
     m_leftLayer = m_layer;
     m_layer = {};
     m_phase = Phase::Leaving;
-    TapScreen(
-        "result: MainButton, then the lobby", {s.x, s.y},
-        [] { return platform::SceneManager::activeSceneName() == StageResultPopup::kLobbyScene; },
-        Timeout(kNextDaySec));
+    TapScreen(std::move(step), {s.x, s.y}, std::move(arrived), Timeout(kNextDaySec));
 }
 
 void ScriptedPlayer::Decide(double now) {

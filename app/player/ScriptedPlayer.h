@@ -101,6 +101,8 @@ private:
     void Drag(std::string name, platform::Vector3 from, platform::Vector3 to, std::function<bool()> until,
               double timeout, double minSeconds = 0);
     void TapScreen(std::string name, platform::Vector2 at, std::function<bool()> until, double timeout);
+    // Taps the result popup's button and waits, as step `step`, until `arrived`.
+    void LeaveResult(std::string_view button, std::string step, std::function<bool()> arrived);
     // Counts plans of the same step in a row; too many means the scene does not answer.
     void NoteProgress(const std::string& name);
     // Marks the step just planned as one during whose wait other short work may run.

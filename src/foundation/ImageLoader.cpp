@@ -159,32 +159,27 @@ void ImageLoader::Queue(std::shared_ptr<PhotoQueue> request) {
 
 void ImageLoader::Cancel(const platform::Ref<platform::UITexture>& texture) {
     if (!m_instance || !texture) return;
-    ImageLoader& loader = *m_instance;
     PhotoQueue target;
     target.texture = texture;
-    for (const auto& waiting : loader.m_downloadQueue) {
-        if (SameTarget(*waiting, target)) {
-            loader.Cancel(std::shared_ptr<PhotoQueue>(waiting));
-            return;
-        }
-    }
-    if (loader.m_currentQueue && SameTarget(*loader.m_currentQueue, target))
-        loader.Cancel(std::shared_ptr<PhotoQueue>(loader.m_currentQueue));
+    m_instance->CancelTarget(target);
 }
 
 void ImageLoader::Cancel(const platform::Ref<platform::Renderer>& renderer) {
     if (!m_instance || !renderer) return;
-    ImageLoader& loader = *m_instance;
     PhotoQueue target;
     target.renderer = renderer;
-    for (const auto& waiting : loader.m_downloadQueue) {
+    m_instance->CancelTarget(target);
+}
+
+void ImageLoader::CancelTarget(const PhotoQueue& target) {
+    for (const auto& waiting : m_downloadQueue) {
         if (SameTarget(*waiting, target)) {
-            loader.Cancel(std::shared_ptr<PhotoQueue>(waiting));
+            Cancel(std::shared_ptr<PhotoQueue>(waiting));
             return;
         }
     }
-    if (loader.m_currentQueue && SameTarget(*loader.m_currentQueue, target))
-        loader.Cancel(std::shared_ptr<PhotoQueue>(loader.m_currentQueue));
+    if (m_currentQueue && SameTarget(*m_currentQueue, target))
+        Cancel(std::shared_ptr<PhotoQueue>(m_currentQueue));
 }
 
 void ImageLoader::Cancel(const std::shared_ptr<PhotoQueue>& request) {

@@ -135,6 +135,8 @@ private:
     static Picture Placeholder(const PhotoQueue& request);
     static void Show(const PhotoQueue& request, const Picture& picture);
     static bool SameTarget(const PhotoQueue& a, const PhotoQueue& b);
+    // Stops the first waiting request for the target, else the one on screen if it is for the target.
+    void CancelTarget(const PhotoQueue& target);
 
     inline static platform::Ref<ImageLoader> m_instance;
     inline static std::shared_ptr<TextureAsset> s_defaultPhoto;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "SoundTemplates.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
@@ -40,19 +41,7 @@ struct SoundTestScene {
     ~SoundTestScene() { Tollbrook::SoundLoopManager::ResetForTest(); }
 
     static void RegisterTemplates(platform::World& world) {
-        world.RegisterTemplate(
-            std::string(Tollbrook::SoundManager::kTemplatePath), [](platform::SceneObject& root) {
-                auto* music = root.AddComponent<platform::AudioSource>();
-                auto* pool = platform::SceneObject::Create("SoundSourcePool", root.transform());
-                auto* sound = root.AddComponent<Tollbrook::SoundManager>();
-                sound->bgmSource = music;
-                sound->soundSourcePool = pool;
-            });
-        world.RegisterTemplate(std::string(Tollbrook::SoundManager::kSoundObjectTemplatePath),
-                               [](platform::SceneObject& root) {
-                                   auto* source = root.AddComponent<platform::AudioSource>();
-                                   root.AddComponent<Tollbrook::SoundObject>()->audioSource = source;
-                               });
+        RegisterGameSoundTemplates(world);
     }
 
     void Set(std::string_view key, int value) { app->settings().SetInt(key, value); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "../services/SoundTemplates.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
@@ -173,19 +174,7 @@ private:
     // The sound service and its voices, as the layouts build them.
     void RegisterSoundTemplates() {
         platform::World& world = m_app->app().world();
-        world.RegisterTemplate(
-            std::string(Tollbrook::SoundManager::kTemplatePath), [](platform::SceneObject& root) {
-                auto* music = root.AddComponent<platform::AudioSource>();
-                auto* pool = platform::SceneObject::Create("SoundSourcePool", root.transform());
-                auto* sound = root.AddComponent<Tollbrook::SoundManager>();
-                sound->bgmSource = music;
-                sound->soundSourcePool = pool;
-            });
-        world.RegisterTemplate(std::string(Tollbrook::SoundManager::kSoundObjectTemplatePath),
-                               [](platform::SceneObject& root) {
-                                   auto* source = root.AddComponent<platform::AudioSource>();
-                                   root.AddComponent<Tollbrook::SoundObject>()->audioSource = source;
-                               });
+        RegisterGameSoundTemplates(world);
     }
 
     std::filesystem::path m_root;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../services/SoundTemplates.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/anim/ParticleSystem.h"
@@ -311,18 +312,7 @@ private:
 
     void RegisterTemplates() {
         platform::World& w = world();
-        w.RegisterTemplate(std::string(SoundManager::kTemplatePath), [](platform::SceneObject& root) {
-            auto* music = root.AddComponent<platform::AudioSource>();
-            auto* pool = platform::SceneObject::Create("SoundSourcePool", root.transform());
-            auto* sound = root.AddComponent<SoundManager>();
-            sound->bgmSource = music;
-            sound->soundSourcePool = pool;
-        });
-        w.RegisterTemplate(std::string(SoundManager::kSoundObjectTemplatePath),
-                           [](platform::SceneObject& root) {
-                               auto* source = root.AddComponent<platform::AudioSource>();
-                               root.AddComponent<SoundObject>()->audioSource = source;
-                           });
+        RegisterGameSoundTemplates(w);
         w.RegisterTemplate(std::string(SceneTransitionManager::kTemplatePath), BuildOverlay);
         w.RegisterTemplate("QB/Popup/" + std::string(EnumName(PopupType::StageQuestStartPopup)),
                            BuildStartPopup);

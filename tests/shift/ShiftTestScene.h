@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../services/SoundTemplates.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
@@ -450,18 +451,7 @@ private:
 
     void RegisterTemplates() {
         platform::World& w = world();
-        w.RegisterTemplate(std::string(SoundManager::kTemplatePath), [](platform::SceneObject& root) {
-            auto* music = root.AddComponent<platform::AudioSource>();
-            auto* pool = platform::SceneObject::Create("SoundSourcePool", root.transform());
-            auto* sound = root.AddComponent<SoundManager>();
-            sound->bgmSource = music;
-            sound->soundSourcePool = pool;
-        });
-        w.RegisterTemplate(std::string(SoundManager::kSoundObjectTemplatePath),
-                           [](platform::SceneObject& root) {
-                               auto* source = root.AddComponent<platform::AudioSource>();
-                               root.AddComponent<SoundObject>()->audioSource = source;
-                           });
+        RegisterGameSoundTemplates(w);
         RegisterPopup<PopupUI>(PopupType::StageQuestStartPopup);
         RegisterPopup<ResultProbePopup>(PopupType::StageResultPopup);
     }

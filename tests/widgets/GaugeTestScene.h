@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../services/SoundTemplates.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
@@ -36,18 +37,7 @@ public:
         m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{m_content.path()});
         ResourcesManager::CleanCached(AssetBundleType::None);
         platform::World& world = m_app->app().world();
-        world.RegisterTemplate(std::string(SoundManager::kTemplatePath), [](platform::SceneObject& root) {
-            auto* music = root.AddComponent<platform::AudioSource>();
-            auto* pool = platform::SceneObject::Create("SoundSourcePool", root.transform());
-            auto* sound = root.AddComponent<SoundManager>();
-            sound->bgmSource = music;
-            sound->soundSourcePool = pool;
-        });
-        world.RegisterTemplate(std::string(SoundManager::kSoundObjectTemplatePath),
-                               [](platform::SceneObject& root) {
-                                   auto* source = root.AddComponent<platform::AudioSource>();
-                                   root.AddComponent<SoundObject>()->audioSource = source;
-                               });
+        RegisterGameSoundTemplates(world);
         m_app->clock().Set(kStart);
     }
     ~GaugeScene() {
