@@ -1,5 +1,7 @@
 #include "platform/storage/BufferedSettingsStore.h"
 
+#include <algorithm>
+
 namespace platform {
 
 const BufferedSettingsStore::Value* BufferedSettingsStore::Find(std::string_view key) const {
@@ -71,8 +73,15 @@ void BufferedSettingsStore::DeleteAll() {
 }
 
 bool BufferedSettingsStore::Commit() {
-    if (m_changes.empty() && !m_clearAll) return WriteChanges(false, {});
-    if (!WriteChanges(m_clearAll, m_changes)) return false;
+    const std::span<const SetAsideEntry> setAside =
+        std::span<const SetAsideEntry>(m_setAside).subspan(m_setAsideCommitted);
+    if (m_changes.empty() && !m_clearAll) {
+        if (!WriteChanges(false, {}, setAside)) return false;
+        m_setAsideCommitted = m_setAside.size();
+        return true;
+    }
+    if (!WriteChanges(m_clearAll, m_changes, setAside)) return false;
+    m_setAsideCommitted = m_setAside.size();
     for (Change change : m_changes) {
         auto it = m_values.find(change->first);
         if (std::holds_alternative<std::monostate>(it->second.value)) {
@@ -88,6 +97,13 @@ bool BufferedSettingsStore::Commit() {
 
 size_t BufferedSettingsStore::pendingChanges() const {
     return m_changes.size() + (m_clearAll ? 1 : 0);
+}
+
+void BufferedSettingsStore::SetAside(std::string_view key, std::string_view text, std::string_view reason) {
+    const bool known = std::any_of(m_setAside.begin(), m_setAside.end(),
+                                   [&](const SetAsideEntry& e) { return e.key == key && e.text == text; });
+    if (known) return;
+    m_setAside.push_back({std::string(key), std::string(text), std::string(reason)});
 }
 
 void BufferedSettingsStore::Load(std::string key, Value value) {

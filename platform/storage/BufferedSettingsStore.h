@@ -27,6 +27,8 @@ public:
     void DeleteAll() override;
     bool Commit() override;
     size_t pendingChanges() const override;
+    void SetAside(std::string_view key, std::string_view text, std::string_view reason) override;
+    const std::vector<SetAsideEntry>& setAsideEntries() const override { return m_setAside; }
 
 protected:
     // monostate marks a key deleted since the last commit; it reads as absent.
@@ -42,9 +44,10 @@ protected:
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
     using Change = const Map::value_type*;
 
-    // Writes the changes durably in one go; on false nothing may have landed. `clearAll` asks to
-    // remove every stored key first.
-    virtual bool WriteChanges(bool clearAll, std::span<const Change> changes) = 0;
+    // Writes the changes and the newly set-aside texts durably in one go; on false nothing may have
+    // landed. `clearAll` asks to remove every stored key first (set-aside texts stay).
+    virtual bool WriteChanges(bool clearAll, std::span<const Change> changes,
+                              std::span<const SetAsideEntry> setAside) = 0;
 
     // Fills memory from a backend at open, without marking anything pending.
     void Load(std::string key, Value value);
@@ -56,6 +59,9 @@ private:
     Map m_values;
     std::vector<Change> m_changes;
     bool m_clearAll = false;
+    std::vector<SetAsideEntry> m_setAside;
+    // m_setAside[m_setAsideCommitted...] are still to be written.
+    size_t m_setAsideCommitted = 0;
 };
 
 }  // namespace platform

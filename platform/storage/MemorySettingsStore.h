@@ -14,13 +14,20 @@ public:
     // The keys the last commit wrote, in the order they first changed after the commit before; lets a
     // test see which writes landed together and in what order.
     const std::vector<std::string>& lastCommitKeys() const { return m_lastCommitKeys; }
+    // Set-aside texts that commits wrote, in order.
+    const std::vector<SetAsideEntry>& committedSetAside() const { return m_committedSetAside; }
+    // Makes the following commits fail (a full disk, a read-only file) until cleared.
+    void failCommits(bool fail) { m_failCommits = fail; }
 
 protected:
-    bool WriteChanges(bool clearAll, std::span<const Change> changes) override;
+    bool WriteChanges(bool clearAll, std::span<const Change> changes,
+                      std::span<const SetAsideEntry> setAside) override;
 
 private:
     int m_commitCount = 0;
     std::vector<std::string> m_lastCommitKeys;
+    std::vector<SetAsideEntry> m_committedSetAside;
+    bool m_failCommits = false;
 };
 
 }  // namespace platform

@@ -3,8 +3,17 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
+
+// The text of an entry that its reader could not understand, kept so that no rewrite loses it.
+struct SetAsideEntry {
+    std::string key;
+    std::string text;
+    std::string reason;
+    bool operator==(const SetAsideEntry&) const = default;
+};
 
 // Int, float and string values by key. A key holds the type of its last write; a read of another
 // type gives the default. Reads come from memory; writes are buffered until Commit, which the
@@ -28,6 +37,13 @@ public:
     virtual bool Commit() = 0;
     // Keys changed since the last successful commit, plus one for a pending DeleteAll.
     virtual size_t pendingChanges() const = 0;
+
+    // Keeps `text` of entry `key` aside: it lands with the next commit, in the same transaction as any
+    // rewrite of the entry, so calling this before rewriting a damaged entry loses nothing. The same
+    // key and text are kept once.
+    virtual void SetAside(std::string_view key, std::string_view text, std::string_view reason) = 0;
+    // Everything set aside since the store was opened, committed or not.
+    virtual const std::vector<SetAsideEntry>& setAsideEntries() const = 0;
 };
 
 }  // namespace platform

@@ -23,6 +23,11 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings ("
     "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
     "int_value INTEGER, real_value REAL, text_value TEXT)";
+constexpr const char* kCreateSetAside =
+    "CREATE TABLE IF NOT EXISTS damaged_entries ("
+    "key TEXT NOT NULL, text TEXT NOT NULL, reason TEXT NOT NULL, time TEXT NOT NULL, UNIQUE (key, text))";
+constexpr const char* kInsertSetAside =
+    "INSERT OR IGNORE INTO damaged_entries (key, text, reason, time) VALUES (?1, ?2, ?3, ?4)";
 constexpr const char* kSelectAll = "SELECT key, kind, int_value, real_value, text_value FROM settings";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, kind, int_value, real_value, text_value) VALUES (?1, ?2, ?3, ?4, ?5) "
@@ -144,10 +149,11 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open() {
     if (!check(sqlite3_exec(m_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)))
         return OpenResult::Damaged;
     if (!check(sqlite3_exec(m_db, kCreateTable, nullptr, nullptr, nullptr))) return OpenResult::Damaged;
+    if (!check(sqlite3_exec(m_db, kCreateSetAside, nullptr, nullptr, nullptr))) return OpenResult::Damaged;
     if ((!select && !prepare(kSelectAll, &select)) || (!m_upsert && !prepare(kUpsert, &m_upsert)) ||
         !prepare("BEGIN IMMEDIATE", &m_begin) || !prepare("COMMIT", &m_commit) ||
         !prepare("ROLLBACK", &m_rollback) || !prepare(kDelete, &m_delete) ||
-        !prepare(kDeleteAll, &m_deleteAll)) {
+        !prepare(kDeleteAll, &m_deleteAll) || !prepare(kInsertSetAside, &m_setAside)) {
         return OpenResult::Damaged;
     }
 
@@ -198,7 +204,8 @@ bool SqliteSettingsStore::HasSettingsTable() {
 }
 
 void SqliteSettingsStore::CloseHandles() {
-    for (sqlite3_stmt** statement : {&m_begin, &m_commit, &m_rollback, &m_upsert, &m_delete, &m_deleteAll}) {
+    for (sqlite3_stmt** statement :
+         {&m_begin, &m_commit, &m_rollback, &m_upsert, &m_delete, &m_deleteAll, &m_setAside}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -236,22 +243,24 @@ void SqliteSettingsStore::MoveDamagedFileAside(const std::filesystem::path& kept
                  " and a fresh one was started");
 }
 
-bool SqliteSettingsStore::WriteChanges(bool clearAll, std::span<const Change> changes) {
-    if (!clearAll && changes.empty()) return true;
-    const size_t count = changes.size() + (clearAll ? 1 : 0);
+bool SqliteSettingsStore::WriteChanges(bool clearAll, std::span<const Change> changes,
+                                       std::span<const SetAsideEntry> setAside) {
+    if (!clearAll && changes.empty() && setAside.empty()) return true;
+    const size_t count = changes.size() + (clearAll ? 1 : 0) + setAside.size();
     if (!m_db) {
         Log::Error("settings commit refused: " + m_path.string() + " is closed; " + std::to_string(count) +
                    " changes stay pending");
         return false;
     }
-    const std::string failure = WriteBatch(clearAll, changes);
+    const std::string failure = WriteBatch(clearAll, changes, setAside);
     if (failure.empty()) return true;
     Log::Error("settings commit to " + m_path.string() + " failed and was rolled back (" + failure + "); " +
                std::to_string(count) + " changes stay pending");
     return false;
 }
 
-std::string SqliteSettingsStore::WriteBatch(bool clearAll, std::span<const Change> changes) {
+std::string SqliteSettingsStore::WriteBatch(bool clearAll, std::span<const Change> changes,
+                                            std::span<const SetAsideEntry> setAside) {
     std::string failure;
     auto run = [&](sqlite3_stmt* statement) {
         const bool done = sqlite3_step(statement) == SQLITE_DONE;
@@ -268,6 +277,24 @@ std::string SqliteSettingsStore::WriteBatch(bool clearAll, std::span<const Chang
     };
 
     if (!run(m_begin)) return failure;
+    // The kept texts go first, so a rewrite of the same entry never lands without them.
+    if (!setAside.empty()) {
+        const std::string now = Timestamp();
+        for (const SetAsideEntry& entry : setAside) {
+            if (!FitsInt(entry.key.size()) || !FitsInt(entry.text.size()) || !FitsInt(entry.reason.size()))
+                return failure = "a set-aside text is too long", abandon();
+            sqlite3_bind_text(m_setAside, 1, entry.key.data(), static_cast<int>(entry.key.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_text(m_setAside, 2, entry.text.data(), static_cast<int>(entry.text.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_text(m_setAside, 3, entry.reason.data(), static_cast<int>(entry.reason.size()),
+                              SQLITE_STATIC);
+            sqlite3_bind_text(m_setAside, 4, now.data(), static_cast<int>(now.size()), SQLITE_STATIC);
+            const bool done = run(m_setAside);
+            sqlite3_clear_bindings(m_setAside);
+            if (!done) return abandon();
+        }
+    }
     if (clearAll && !run(m_deleteAll)) return abandon();
     for (Change change : changes) {
         const std::string& key = change->first;

@@ -11,7 +11,8 @@ struct sqlite3_stmt;
 
 namespace platform {
 
-// Settings in one SQLite file (WAL, synchronous NORMAL). Every value is read into memory at open;
+// Settings in one SQLite file (WAL, synchronous NORMAL). Texts set aside go to the table
+// damaged_entries (key, text, reason, time) beside the settings. Every value is read into memory at open;
 // Commit writes a frame's changes in one transaction with statements prepared at open. A damaged
 // file is moved aside (never deleted) and a fresh one made; a folder that cannot hold the file
 // throws StorageError.
@@ -32,7 +33,8 @@ public:
     const std::filesystem::path& damagedCopy() const { return m_damagedCopy; }
 
 protected:
-    bool WriteChanges(bool clearAll, std::span<const Change> changes) override;
+    bool WriteChanges(bool clearAll, std::span<const Change> changes,
+                      std::span<const SetAsideEntry> setAside) override;
 
 private:
     enum class OpenResult { Ok, Damaged };
@@ -41,7 +43,8 @@ private:
     void CloseHandles();
     void MoveDamagedFileAside(const std::filesystem::path& keptWal);
     // Empty on success, else why the batch was rolled back.
-    std::string WriteBatch(bool clearAll, std::span<const Change> changes);
+    std::string WriteBatch(bool clearAll, std::span<const Change> changes,
+                           std::span<const SetAsideEntry> setAside);
 
     std::filesystem::path m_path;
     std::filesystem::path m_damagedCopy;
@@ -52,6 +55,7 @@ private:
     sqlite3_stmt* m_upsert = nullptr;
     sqlite3_stmt* m_delete = nullptr;
     sqlite3_stmt* m_deleteAll = nullptr;
+    sqlite3_stmt* m_setAside = nullptr;
 };
 
 }  // namespace platform
