@@ -47,7 +47,7 @@ int32_t RecordManager::Get(StageRecordType type) const {
 void RecordManager::Add(const StageRecordDict& dict) {
     for (const auto& [type, amount] : dict) {
         auto it = std::find_if(m_stageRecordDict.begin(), m_stageRecordDict.end(),
-                               [type](const auto& entry) { return entry.first == type; });
+                               [key = type](const auto& entry) { return entry.first == key; });
         if (it == m_stageRecordDict.end())
             m_stageRecordDict.emplace_back(type, amount);
         else
