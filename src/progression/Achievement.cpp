@@ -3,10 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
 #include "progression/AchievementManager.h"
 #include "progression/AnalyticsManager.h"
 #include "progression/QBUtil.h"
+#include "progression/SavedEntryLoad.h"
+#include "progression/TownSaveText.h"
 #include "progression/tables/AchievementTable.h"
 
 namespace Tollbrook {
@@ -15,6 +18,7 @@ namespace {
 
 // A saved number as the 32-bit field: read as 64-bit, then narrowed as the original's cast does.
 int32_t SavedInt(const JSONObject& saved, std::string_view key) {
+    TownSaveText::CheckInt32(saved, key);
     return platform::Numbers::NarrowToInt32(saved.GetValue<int64_t>(key, 0));
 }
 
@@ -25,8 +29,16 @@ Achievement::Achievement(const AchievementData& data) : m_Data(&data), m_ID(data
 Achievement::Achievement(const JSONObject& saved)
     : m_ID(SavedInt(saved, "ID")), m_value(SavedInt(saved, "Value")), m_level(SavedInt(saved, "Level")) {
     m_Data = AchievementTable::GetData(m_ID);
-    if (const std::optional<std::string> text = saved.GetValue<std::string>("Status"))
-        m_status = EnumParse<Status>(*text).value_or(Status::Progress);
+    if (const std::optional<std::string> text = saved.GetValue<std::string>("Status")) {
+        const std::optional<Status> status = EnumParse<Status>(*text);
+        if (!status)
+            SavedEntryLoad::NoteCurrent(
+                platform::Formatter::Format("achievement {0} has an unknown status", m_ID));
+        m_status = status.value_or(Status::Progress);
+    } else if (!saved.Get("Status").IsNothing()) {
+        SavedEntryLoad::NoteCurrent(
+            platform::Formatter::Format("achievement {0} has a status that is no text", m_ID));
+    }
 }
 
 JSONObject Achievement::getSaveData() const {

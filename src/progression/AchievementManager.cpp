@@ -5,10 +5,12 @@
 
 #include "foundation/Config.h"
 #include "foundation/Log.h"
+#include "platform/base/Formatter.h"
 #include "platform/core/Application.h"
 #include "platform/core/World.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/BadgeManager.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/tables/AchievementTable.h"
 
 namespace Tollbrook {
@@ -29,23 +31,32 @@ void AchievementManager::loadAchievements() {
     m_achievements.clear();
     std::unordered_set<int32_t> ids;
 
-    const std::string text = Settings().GetString(Config::SAVE_ACHIEVEMENTS_KEY, "");
-    if (!text.empty()) {
-        const JSONValue saved = JSONObject::Deserialize(text);
+    SavedEntryLoad load(Config::SAVE_ACHIEVEMENTS_KEY);
+    if (load.isText() && !load.text().empty()) {
+        const JSONValue saved = JSONObject::Deserialize(load.text());
         const JSONListPtr* list = saved.As<JSONListPtr>();
         if (!list || !*list) {
-            Log::e("AchievementManager: the saved achievements are no list; starting from the table");
+            // Starting from the table; the text is set aside first.
+            if (!saved.Is<JSONListPtr>()) load.Note("the text is not a JSON list");
         } else {
             for (const JSONValue& element : **list) {
                 const JSONMapPtr* map = element.As<JSONMapPtr>();
-                if (!map || !*map) continue;
+                if (!map || !*map) {
+                    load.Note("a record is not an object");
+                    continue;
+                }
                 auto record = std::make_shared<Achievement>(JSONObject(*map));
                 // A record whose row left the table has no goal or reward to give.
-                if (!record->Data() || !ids.insert(record->ID()).second) continue;
+                if (!record->Data() || !ids.insert(record->ID()).second) {
+                    load.Note(platform::Formatter::Format("achievement {0} has no row or is listed twice",
+                                                          record->ID()));
+                    continue;
+                }
                 m_achievements.push_back(std::move(record));
             }
         }
     }
+    load.Finish();
 
     if (m_achievements.size() < AchievementTable::Datas().size()) {
         for (const auto& row : AchievementTable::Datas())

@@ -10,6 +10,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/core/Application.h"
 #include "platform/storage/SettingsStore.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownSaveText.h"
 #include "progression/tables/AttendanceData.h"
 
@@ -30,10 +31,7 @@ std::string StatusKey(size_t index) {
 
 // A saved date is text; anything else, or text that does not read, is the minimum date.
 platform::DateTime ReadDate(const JSONObject& record, std::string_view name, platform::DateTime fallback) {
-    const JSONValue& value = record.Get(name);
-    if (value.IsNothing()) return fallback;
-    const std::string* text = value.As<std::string>();
-    return text ? platform::DateTime::Parse(*text) : platform::DateTime::MinValue();
+    return TownSaveText::ReadDate(record, name, fallback);
 }
 
 }  // namespace
@@ -50,14 +48,12 @@ void AttendanceManager::ResetState() {
 
 void AttendanceManager::LoadDatas() {
     ResetState();
-    const std::string text =
-        platform::Application::current().settings().GetString(Config::SAVE_ATTENDANCE_MANAGER_KEY, "");
-    if (text.empty()) return;
-    const JSONValue value = JSONText::Read(text);
+    SavedEntryLoad load(Config::SAVE_ATTENDANCE_MANAGER_KEY);
+    if (!load.isText() || load.text().empty()) return;
+    const JSONValue value = JSONText::Read(load.text());
     const JSONMapPtr* map = value.As<JSONMapPtr>();
     if (!map || !*map) {
-        Log::e(Log::Category::JSON, platform::Formatter::Format("{0} is not a JSON object; kept as it is",
-                                                                Config::SAVE_ATTENDANCE_MANAGER_KEY));
+        if (!value.Is<JSONMapPtr>()) load.Note("the text is not a JSON object");
         return;
     }
     const JSONObject record(*map);

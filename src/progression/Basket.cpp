@@ -15,7 +15,7 @@ Basket::Basket(int32_t materialID, int32_t value) : m_MaterialID(materialID), m_
 
 Basket::Basket(const JSONObject& saved)
     : m_MaterialID(TownSaveText::ReadInt(saved, "MaterialID")),
-      m_value(TownSaveText::ReadInt(saved, "Value")) {}
+      m_value(TownSaveText::AtLeastZero(TownSaveText::ReadInt(saved, "Value"), "basket stock")) {}
 
 void Basket::Value(int32_t value) {
     m_value = value;

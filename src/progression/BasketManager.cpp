@@ -1,8 +1,10 @@
 #include "progression/BasketManager.h"
 
 #include "foundation/Config.h"
+#include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
 #include "progression/MaterialManager.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/StageRecordManager.h"
 #include "progression/TownSaveText.h"
 #include "progression/tables/BasketTable.h"
@@ -22,6 +24,14 @@ int32_t Price(const Basket& basket) {
     return data ? data->PurchasePrice() : 0;
 }
 
+// The room to fill, never more than the basket holds: a stock below zero (set by code; a saved one is
+// read as 0) must not be charged as more units than fit.
+int32_t Room(const Basket& basket) {
+    const BasketData* data = basket.BasketData();
+    const int32_t capacity = data ? platform::Numbers::Max(data->MaxValue(), 0) : 0;
+    return platform::Numbers::Min(basket.GetEmptyValue(), capacity);
+}
+
 int32_t Cost(int32_t units, int32_t price) {
     return platform::Numbers::WrapNegate(platform::Numbers::WrapMultiply(units, price));
 }
@@ -31,10 +41,15 @@ int32_t Cost(int32_t units, int32_t price) {
 void BasketManager::LoadDatas() {
     m_dict.clear();
     std::vector<JSONObject> records;
-    (void)TownSaveText::ReadList(Config::SAVE_BASKET_MANAGER_KEY, records);
+    SavedEntryLoad load(Config::SAVE_BASKET_MANAGER_KEY);
+    (void)TownSaveText::ReadList(load, records);
     for (const JSONObject& record : records) {
         auto basket = std::make_shared<Basket>(record);
-        if (!HasBasketRow(basket->MaterialID()) || Get(basket->MaterialID())) continue;
+        if (!HasBasketRow(basket->MaterialID()) || Get(basket->MaterialID())) {
+            load.Note(platform::Formatter::Format("the basket of material {0} has no row or is listed twice",
+                                                  basket->MaterialID()));
+            continue;
+        }
         m_dict.emplace_back(basket->MaterialID(), std::move(basket));
     }
 
@@ -59,7 +74,7 @@ std::shared_ptr<Basket> BasketManager::Get(int32_t materialID) const {
 
 int32_t BasketManager::GetUseRefillGold(const Basket* basket) const {
     if (!basket) return 0;
-    int32_t room = basket->GetEmptyValue();
+    int32_t room = Room(*basket);
     const int32_t stock = MaterialManager::Instance()->GetValue(basket->MaterialID());
     if (stock > 0) {
         if (stock >= room) return 0;
@@ -70,7 +85,7 @@ int32_t BasketManager::GetUseRefillGold(const Basket* basket) const {
 
 int32_t BasketManager::Refill(Basket* basket, bool isUseWealth) {
     if (!basket) return 0;
-    int32_t room = basket->GetEmptyValue();
+    int32_t room = Room(*basket);
     // An over-full basket (a saved value above its capacity) needs nothing; filling it "down" would push
     // its excess into the storehouse.
     if (room <= 0) return 0;

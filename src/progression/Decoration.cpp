@@ -22,7 +22,7 @@ Decoration::Decoration(int32_t decorationID, int32_t value, int32_t enchant)
 
 Decoration::Decoration(const JSONObject& saved)
     : m_DecorationID(TownSaveText::ReadInt(saved, "DecorationID")),
-      m_value(TownSaveText::ReadInt(saved, "Value")),
+      m_value(TownSaveText::AtLeastZero(TownSaveText::ReadInt(saved, "Value"), "decoration stock")),
       m_Enchant(TownSaveText::ReadInt(saved, "Enchant")) {}
 
 void Decoration::Value(int32_t value) {

@@ -1,7 +1,9 @@
 #include "progression/DecorationManager.h"
 
 #include "foundation/Config.h"
+#include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/StageRecordManager.h"
 #include "progression/TownSaveText.h"
 #include "progression/tables/DecorationTable.h"
@@ -21,10 +23,15 @@ int32_t Cost(const Decoration& deco, int32_t units) {
 void DecorationManager::LoadDatas() {
     m_dict.clear();
     std::vector<JSONObject> records;
-    const bool readable = TownSaveText::ReadList(Config::SAVE_DECORATION_MANAGER_KEY, records);
+    SavedEntryLoad load(Config::SAVE_DECORATION_MANAGER_KEY);
+    const bool readable = TownSaveText::ReadList(load, records);
     for (const JSONObject& record : records) {
         auto deco = std::make_shared<Decoration>(record);
-        if (!deco->DecorationData() || Get(deco->DecorationID())) continue;
+        if (!deco->DecorationData() || Get(deco->DecorationID())) {
+            load.Note(platform::Formatter::Format("decoration {0} has no row or is listed twice",
+                                                  deco->DecorationID()));
+            continue;
+        }
         m_dict.emplace_back(deco->DecorationID(), std::move(deco));
     }
 

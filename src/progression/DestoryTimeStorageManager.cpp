@@ -12,6 +12,7 @@
 #include "platform/base/Parse.h"
 #include "platform/core/Application.h"
 #include "platform/storage/SettingsStore.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/SavedJsonObject.h"
 
 namespace Tollbrook {
@@ -48,29 +49,30 @@ platform::DateTime DestoryTimeStorageManager::GetDateTime(int32_t id) const {
 
 void DestoryTimeStorageManager::LoadDatas() {
     m_dict.clear();
-    const std::string text = Settings().GetString(Config::SAVE_DESTORY_TIME_STORAGE_KEY, "");
-    if (text.empty()) return;
-    const nlohmann::ordered_json json = ParseSavedObjectFirstKeys(text);
+    SavedEntryLoad load(Config::SAVE_DESTORY_TIME_STORAGE_KEY);
+    if (!load.isText() || load.text().empty()) return;
+    bool repeated = false;
+    const nlohmann::ordered_json json = ParseSavedObjectFirstKeys(load.text(), &repeated);
     if (json.is_discarded() || !json.is_object()) {
-        Log::e(platform::Formatter::Format(
-            "DestoryTimeStorageManager: entry {0} is not a JSON object; no cooldowns",
-            Config::SAVE_DESTORY_TIME_STORAGE_KEY));
+        load.Note("the text is not a JSON object");
         return;
     }
+    if (repeated) load.Note("a cooldown key is written twice");
     for (const auto& [key, value] : json.items()) {
         int32_t id = 0;
         if (!platform::TryParseInt32(key, id)) {
-            Log::i(platform::Formatter::Format("DestoryTimeStorageManager: skipped cooldown key {0}", key));
+            load.Note(platform::Formatter::Format("cooldown key {0} is no id", key));
             continue;
         }
         if (std::any_of(m_dict.begin(), m_dict.end(),
                         [id](const auto& entry) { return entry.first == id; })) {
-            Log::i(
-                platform::Formatter::Format("DestoryTimeStorageManager: skipped a second cooldown {0}", id));
+            load.Note(platform::Formatter::Format("cooldown {0} is written twice", id));
             continue;
         }
-        m_dict.emplace_back(id, value.is_string() ? platform::DateTime::Parse(value.get<std::string>())
-                                                  : platform::DateTime::MinValue());
+        platform::DateTime end = platform::DateTime::MinValue();
+        if (!value.is_string() || !platform::DateTime::TryParse(value.get<std::string>(), end))
+            load.Note(platform::Formatter::Format("cooldown {0} is no date", id));
+        m_dict.emplace_back(id, end);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "progression/EnchantManager.h"
 
 #include "foundation/Config.h"
+#include "platform/base/Formatter.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownSaveText.h"
 #include "progression/tables/EnchantEntityTable.h"
 
@@ -9,10 +11,14 @@ namespace Tollbrook {
 void EnchantManager::LoadDatas() {
     m_dict.clear();
     std::vector<JSONObject> records;
-    const bool readable = TownSaveText::ReadList(Config::SAVE_ENCHANT_MANAGER_KEY, records);
+    SavedEntryLoad load(Config::SAVE_ENCHANT_MANAGER_KEY);
+    const bool readable = TownSaveText::ReadList(load, records);
     for (const JSONObject& record : records) {
         auto entity = std::make_shared<EnchantEntity>(record);
-        if (!entity->EnchantEntityData() || Get(entity->ID())) continue;
+        if (!entity->EnchantEntityData() || Get(entity->ID())) {
+            load.Note(platform::Formatter::Format("upgrade {0} has no row or is listed twice", entity->ID()));
+            continue;
+        }
         m_dict.emplace_back(entity->ID(), std::move(entity));
     }
 

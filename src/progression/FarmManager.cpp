@@ -1,6 +1,8 @@
 #include "progression/FarmManager.h"
 
 #include "foundation/Config.h"
+#include "platform/base/Formatter.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownSaveText.h"
 
 namespace Tollbrook {
@@ -8,13 +10,18 @@ namespace Tollbrook {
 void FarmManager::LoadDatas() {
     m_dict.clear();
     std::vector<JSONObject> records;
-    const bool readable = TownSaveText::ReadList(Config::SAVE_FARM_MANAGER_KEY, records);
+    SavedEntryLoad load(Config::SAVE_FARM_MANAGER_KEY);
+    const bool readable = TownSaveText::ReadList(load, records);
     for (const JSONObject& record : records) {
         auto field = std::make_shared<Field>(record);
         const int32_t index = field->Index();
         // An index beyond the farm would take the place of a real field that then never gets made.
-        if (index < 0 || index >= Config::FARM_TOTAL_FIELD) continue;
-        if (field->FieldStatus() == FieldStatus::None || Get(index)) continue;
+        if (index < 0 || index >= Config::FARM_TOTAL_FIELD || field->FieldStatus() == FieldStatus::None ||
+            Get(index)) {
+            load.Note(platform::Formatter::Format(
+                "field {0} is outside the farm, has no status or is listed twice", index));
+            continue;
+        }
         m_dict.emplace_back(index, std::move(field));
     }
 

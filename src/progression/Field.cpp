@@ -26,10 +26,10 @@ namespace {
 
 // A saved date is text; anything else, or text that does not read, is the minimum date.
 platform::DateTime ReadDate(const JSONObject& record, std::string_view name) {
-    const std::string* text = record.Get(name).As<std::string>();
-    return text ? platform::DateTime::Parse(*text) : platform::DateTime::MinValue();
+    return TownSaveText::ReadDate(record, name);
 }
 
+// An unknown status reads None, which the farm leaves out.
 Tollbrook::FieldStatus ReadStatus(const JSONObject& record) {
     const std::string* text = record.Get("FieldStatus").As<std::string>();
     if (!text) return Tollbrook::FieldStatus::None;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/base/Numbers.h"
+#include "progression/TownSaveText.h"
 
 namespace Tollbrook {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 // Saved numbers are 64-bit integers, narrowed as the counters always were; any other kind (a fraction,
 // a text) reads 0.
 int32_t SavedInt(const JSONObject& saved, std::string_view key) {
+    TownSaveText::CheckInt32(saved, key);
     return platform::Numbers::NarrowToInt32(saved.GetLong(key));
 }
 

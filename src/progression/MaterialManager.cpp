@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "foundation/Config.h"
+#include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownSaveText.h"
 #include "progression/tables/MaterialTable.h"
 
@@ -12,11 +14,15 @@ namespace Tollbrook {
 void MaterialManager::LoadDatas() {
     m_dict.clear();
     std::vector<JSONObject> records;
-    const bool readable = TownSaveText::ReadList(Config::SAVE_MATERIAL_MANAGER_KEY, records);
+    SavedEntryLoad load(Config::SAVE_MATERIAL_MANAGER_KEY);
+    const bool readable = TownSaveText::ReadList(load, records);
     for (const JSONObject& record : records) {
         const int32_t id = TownSaveText::ReadInt(record, "ID");
-        if (!MaterialTable::GetData(id) || Find(id)) continue;
-        m_dict.emplace_back(id, TownSaveText::ReadInt(record, "Value"));
+        if (!MaterialTable::GetData(id) || Find(id)) {
+            load.Note(platform::Formatter::Format("material {0} has no row or is listed twice", id));
+            continue;
+        }
+        m_dict.emplace_back(id, TownSaveText::AtLeastZero(TownSaveText::ReadInt(record, "Value"), "stock"));
     }
 
     bool added = false;

@@ -13,6 +13,7 @@
 #include "platform/base/Parse.h"
 #include "platform/core/Application.h"
 #include "platform/storage/SettingsStore.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/SavedJsonObject.h"
 
 namespace Tollbrook {
@@ -23,8 +24,8 @@ platform::SettingsStore& Settings() {
 }
 
 // A saved total is read from its value's text, so "12", 12 and 12.0 all give 12 and anything that is
-// not a 32-bit whole number gives 0.
-int32_t StageRecordValue(const nlohmann::ordered_json& value) {
+// not a 32-bit whole number gives 0 and false.
+bool StageRecordValue(const nlohmann::ordered_json& value, int32_t& result) {
     std::string text;
     if (value.is_string())
         text = value.get<std::string>();
@@ -32,8 +33,9 @@ int32_t StageRecordValue(const nlohmann::ordered_json& value) {
         text = value.dump();
     else if (value.is_number_float())
         text = platform::Formatter::Format("{0}", value.get<double>());
-    int32_t result = 0;
-    return platform::TryParseInt32(text, result) ? result : 0;
+    if (platform::TryParseInt32(text, result)) return true;
+    result = 0;
+    return false;
 }
 
 }  // namespace
@@ -87,33 +89,31 @@ void RecordManager::LoadDatas() {
 
 void RecordManager::LoadGlobalRecordDatas() {
     m_globalRecords.clear();
-    const std::string text = Settings().GetString(Config::SAVE_GLOBAL_RECORD_KEY);
-    if (text.empty()) return;
+    SavedEntryLoad load(Config::SAVE_GLOBAL_RECORD_KEY);
+    if (!load.isText() || load.text().empty()) return;
     // The entry may come back from the server as it was stored there: unreadable text leaves the
-    // records empty and the entry untouched until the next addition rewrites it.
-    const JSONValue parsed = JSONText::Read(text);
+    // records empty, and is set aside before the next addition rewrites it.
+    const JSONValue parsed = JSONText::Read(load.text());
     const JSONListPtr* list = parsed.As<JSONListPtr>();
     if (!list || !*list) {
-        Log::e(platform::Formatter::Format("RecordManager: entry {0} is not a JSON list; no global records",
-                                           Config::SAVE_GLOBAL_RECORD_KEY));
+        if (!parsed.Is<JSONListPtr>()) load.Note("the text is not a JSON list");
         return;
     }
     for (const JSONValue& element : **list) {
         const JSONMapPtr* map = element.As<JSONMapPtr>();
         if (!map || !*map) {
-            Log::i(Log::Category::Default, "RecordManager: skipped a global record that is not an object");
+            load.Note("a global record is not an object");
             continue;
         }
         const JSONObject saved(*map);
         if (!GlobalRecord::SavedType(saved)) {
-            Log::i(Log::Category::Default, "RecordManager: skipped a global record of unknown kind");
+            load.Note("a global record is of unknown kind");
             continue;
         }
         auto record = std::make_shared<GlobalRecord>(saved);
         if (GetGlobal(record->GlobalRecordType(), record->ID())) {
-            Log::i(Log::Category::Default,
-                   platform::Formatter::Format("RecordManager: skipped a second global record {0} {1}",
-                                               EnumToString(record->GlobalRecordType()), record->ID()));
+            load.Note(platform::Formatter::Format("global record {0} {1} is written twice",
+                                                  EnumToString(record->GlobalRecordType()), record->ID()));
             continue;
         }
         m_globalRecords.push_back(std::move(record));
@@ -122,28 +122,30 @@ void RecordManager::LoadGlobalRecordDatas() {
 
 void RecordManager::LoadStageRecordDatas() {
     m_stageRecordDict.clear();
-    const std::string text = Settings().GetString(Config::SAVE_RECORD_KEY);
-    if (text.empty()) return;
-    const nlohmann::ordered_json json = ParseSavedObjectFirstKeys(text);
+    SavedEntryLoad load(Config::SAVE_RECORD_KEY);
+    if (!load.isText() || load.text().empty()) return;
+    bool repeated = false;
+    const nlohmann::ordered_json json = ParseSavedObjectFirstKeys(load.text(), &repeated);
     if (json.is_discarded() || !json.is_object()) {
-        Log::e(platform::Formatter::Format("RecordManager: entry {0} is not a JSON object; no stage records",
-                                           Config::SAVE_RECORD_KEY));
+        load.Note("the text is not a JSON object");
         return;
     }
+    if (repeated) load.Note("a stage record is written twice");
     for (const auto& [key, value] : json.items()) {
         const std::optional<StageRecordType> type = EnumParse<StageRecordType>(key);
         if (!type) {
-            Log::i(Log::Category::Default,
-                   platform::Formatter::Format("RecordManager: skipped unknown stage record {0}", key));
+            load.Note(platform::Formatter::Format("stage record {0} is of unknown kind", key));
             continue;
         }
         if (std::any_of(m_stageRecordDict.begin(), m_stageRecordDict.end(),
                         [&](const auto& entry) { return entry.first == *type; })) {
-            Log::i(Log::Category::Default,
-                   platform::Formatter::Format("RecordManager: skipped a second stage record {0}", key));
+            load.Note(platform::Formatter::Format("stage record {0} is written twice", key));
             continue;
         }
-        m_stageRecordDict.emplace_back(*type, StageRecordValue(value));
+        int32_t total = 0;
+        if (!StageRecordValue(value, total))
+            load.Note(platform::Formatter::Format("stage record {0} is no 32-bit whole number", key));
+        m_stageRecordDict.emplace_back(*type, total);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/base/Formatter.h"
 #include "platform/core/Application.h"
 #include "platform/storage/SettingsStore.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownSaveText.h"
 #include "progression/tables/ShopTable.h"
 
@@ -60,37 +61,33 @@ void ShopStorageManager::Purchase(const ShopData* row) {
 
 void ShopStorageManager::LoadDatas() {
     m_dict.clear();
-    const std::string text = Settings().GetString(Config::SAVE_SHOP_STORAGE_KEY, "");
-    if (text.empty()) return;
-    const JSONValue parsed = JSONText::Read(text);
+    SavedEntryLoad load(Config::SAVE_SHOP_STORAGE_KEY);
+    if (!load.isText() || load.text().empty()) return;
+    const JSONValue parsed = JSONText::Read(load.text());
     const JSONListPtr* list = parsed.As<JSONListPtr>();
     if (!list || !*list) {
-        Log::e(platform::Formatter::Format("ShopStorageManager: entry {0} is not a JSON list; no counters",
-                                           Config::SAVE_SHOP_STORAGE_KEY));
+        if (!parsed.Is<JSONListPtr>()) load.Note("the text is not a JSON list");
         return;
     }
     for (const JSONValue& element : **list) {
         const JSONMapPtr* map = element.As<JSONMapPtr>();
         if (!map || !*map) {
-            Log::i("ShopStorageManager: skipped a counter that is not an object");
+            load.Note("a counter is not an object");
             continue;
         }
         const JSONObject saved(*map);
         // Without a number under "ID" the counter belongs to no row.
         if (!saved.Get("ID").IsNumber()) {
-            Log::i("ShopStorageManager: skipped a counter without an ID");
+            load.Note("a counter has no ID");
             continue;
         }
         const int32_t id = TownSaveText::ReadInt(saved, "ID");
         if (!ShopTable::GetData(id) || Find(id)) {
-            Log::i(platform::Formatter::Format("ShopStorageManager: skipped counter {0} (no row or repeated)",
-                                               id));
+            load.Note(platform::Formatter::Format("counter {0} has no row or is listed twice", id));
             continue;
         }
-        const std::string* time = saved.Get("Time").As<std::string>();
-        m_dict.emplace_back(id, std::make_shared<ShopStorageData>(
-                                    time ? platform::DateTime::Parse(*time) : platform::DateTime::MinValue(),
-                                    TownSaveText::ReadInt(saved, "Count")));
+        m_dict.emplace_back(id, std::make_shared<ShopStorageData>(TownSaveText::ReadDate(saved, "Time"),
+                                                                  TownSaveText::ReadInt(saved, "Count")));
     }
 }
 

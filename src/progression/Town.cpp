@@ -1,11 +1,13 @@
 #include "progression/Town.h"
 
 #include "foundation/JSONText.h"
+#include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
 #include "progression/AchievementManager.h"
 #include "progression/AchievementType.h"
 #include "progression/EnchantManager.h"
 #include "progression/QBUser.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownManager.h"
 #include "progression/TownRecordManager.h"
 #include "progression/TownSaveText.h"
@@ -26,23 +28,57 @@ Town::Town(std::shared_ptr<const Tollbrook::TownData> data, bool isPurchase)
 Town::Town(const JSONObject& saved)
     : m_isPurchase(TownSaveText::ReadInt(saved, "isPurchase") == 1),
       m_ID(TownSaveText::ReadInt(saved, "ID")),
-      m_BusinessDays(TownSaveText::ReadInt(saved, "BusinessDays")),
+      m_BusinessDays(
+          TownSaveText::AtLeastZero(TownSaveText::ReadInt(saved, "BusinessDays"), "business days")),
+      // The three totals are only carried through, so they stay as stored.
       m_TotalGuestCount(TownSaveText::ReadInt(saved, "TotalGuestCount")),
       m_TotalGainGold(TownSaveText::ReadInt(saved, "TotalGainGold")),
       m_HighScore(TownSaveText::ReadInt(saved, "HighScore")),
       m_townData(TownTable::GetShared(m_ID)) {
+    ClampToStages();
     const JSONValue buffs = TownSaveText::ReadNested(saved, "TownBuff");
     const JSONListPtr* list = buffs.As<JSONListPtr>();
     if (!list || !*list) {
-        AddDefaultBuffs();
+        if (!buffs.Is<JSONListPtr>() && !saved.Get("TownBuff").IsNothing() && !buffs.Is<std::monostate>())
+            SavedEntryLoad::NoteCurrent(
+                platform::Formatter::Format("the boosters of town {0} are no list", m_ID));
+        // An empty stored list is a town without boosters.
+        if (!buffs.Is<JSONListPtr>()) AddDefaultBuffs();
         return;
     }
     for (const JSONValue& element : **list) {
         const JSONMapPtr* map = element.As<JSONMapPtr>();
-        if (!map || !*map) continue;
-        auto buff = std::make_shared<TownBuff>(JSONObject(*map));
-        if (buff->TownBuffData()) AddBuff(std::move(buff));
+        auto buff = map && *map ? std::make_shared<TownBuff>(JSONObject(*map)) : nullptr;
+        if (!buff || !buff->TownBuffData() || GetTownBuff(buff->SkillType())) {
+            SavedEntryLoad::NoteCurrent(platform::Formatter::Format(
+                "a booster of town {0} is no object, has no row or repeats its kind", m_ID));
+            continue;
+        }
+        AddBuff(std::move(buff));
     }
+}
+
+void Town::ClampToStages() {
+    const Tollbrook::TownData* data = TownData();
+    if (!data) return;
+    // The stage of the day is S + B while it does not pass R. A count that points at a scripted stage
+    // the content lacks (or past the 32-bit ids) would leave the town without a stage to play, so it
+    // is taken back to the last scripted stage the content has.
+    const int64_t start = data->StartStageID();
+    const int64_t stage = start + m_BusinessDays;
+    if (stage > INT32_MAX) {
+        m_BusinessDays = static_cast<int32_t>(INT32_MAX - start);
+    } else if (stage > data->RandomStageID() || StageTable::GetData(static_cast<int32_t>(stage))) {
+        return;
+    } else {
+        int64_t last = -1;
+        for (const auto& row : StageTable::Datas())
+            if (row->id() >= start && row->id() < stage && row->id() > last) last = row->id();
+        if (last < 0) return;  // no scripted stage at all: nothing better to go back to
+        m_BusinessDays = static_cast<int32_t>(last - start);
+    }
+    SavedEntryLoad::NoteCurrent(platform::Formatter::Format(
+        "town {0} counts business days past its stages; it reads {1}", m_ID, m_BusinessDays));
 }
 
 const Tollbrook::TownData* Town::TownData() const {

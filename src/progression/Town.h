@@ -73,6 +73,8 @@ public:
 
 private:
     void AddDefaultBuffs();
+    // Brings a saved day count that points past the content's stages back to the last one it has.
+    void ClampToStages();
     void AddBuff(std::shared_ptr<TownBuff> buff);
 
     bool m_isPurchase = false;

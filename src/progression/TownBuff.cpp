@@ -12,7 +12,7 @@ namespace Tollbrook {
 TownBuff::TownBuff(std::shared_ptr<const Tollbrook::TownBuffData> data) : m_townBuffData(std::move(data)) {}
 
 TownBuff::TownBuff(const JSONObject& saved)
-    : m_Day(TownSaveText::ReadInt(saved, "Day")),
+    : m_Day(TownSaveText::AtLeastZero(TownSaveText::ReadInt(saved, "Day"), "booster days")),
       m_townBuffData(TownBuffTable::GetShared(TownSaveText::ReadInt(saved, "ID"))) {}
 
 Tollbrook::SkillType TownBuff::SkillType() const {

@@ -1,7 +1,9 @@
 #include "progression/TownManager.h"
 
 #include "foundation/Config.h"
+#include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownSaveText.h"
 #include "progression/tables/TownTable.h"
 
@@ -10,10 +12,14 @@ namespace Tollbrook {
 void TownManager::LoadDatas() {
     m_dict.clear();
     std::vector<JSONObject> records;
-    const bool readable = TownSaveText::ReadList(Config::SAVE_TOWN_MANAGER_KEY, records);
+    SavedEntryLoad load(Config::SAVE_TOWN_MANAGER_KEY);
+    const bool readable = TownSaveText::ReadList(load, records);
     for (const JSONObject& record : records) {
         auto town = std::make_shared<Town>(record);
-        if (!town->TownData() || Get(town->ID())) continue;
+        if (!town->TownData() || Get(town->ID())) {
+            load.Note(platform::Formatter::Format("town {0} has no row or is listed twice", town->ID()));
+            continue;
+        }
         m_dict.emplace_back(town->ID(), std::move(town));
     }
 

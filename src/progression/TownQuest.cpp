@@ -1,8 +1,10 @@
 #include "progression/TownQuest.h"
 
 #include "foundation/Config.h"
+#include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
 #include "progression/AnalyticsManager.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownQuestManager.h"
 #include "progression/TownSaveText.h"
 #include "progression/Wealth.h"
@@ -28,9 +30,18 @@ TownQuest::TownQuest(const JSONObject& saved)
                 break;
             }
     }
-    if (const std::string* status = saved.Get("TownQuestStatus").As<std::string>())
-        m_TownQuestStatus =
-            EnumParse<Tollbrook::TownQuestStatus>(*status).value_or(Tollbrook::TownQuestStatus::None);
+    const JSONValue& status = saved.Get("TownQuestStatus");
+    if (status.IsNothing()) return;
+    const std::string* text = status.As<std::string>();
+    if (!text) {
+        SavedEntryLoad::NoteCurrent(
+            platform::Formatter::Format("quest {0} has a status that is no text", m_ID));
+        return;
+    }
+    const std::optional<Tollbrook::TownQuestStatus> parsed = EnumParse<Tollbrook::TownQuestStatus>(*text);
+    if (!parsed)
+        SavedEntryLoad::NoteCurrent(platform::Formatter::Format("quest {0} has an unknown status", m_ID));
+    m_TownQuestStatus = parsed.value_or(Tollbrook::TownQuestStatus::None);
 }
 
 int32_t TownQuest::Key(int32_t townID, int32_t questIndex) {

@@ -1,6 +1,8 @@
 #include "progression/TownQuestManager.h"
 
 #include "foundation/Config.h"
+#include "platform/base/Formatter.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownSaveText.h"
 #include "progression/tables/TownTable.h"
 
@@ -9,11 +11,15 @@ namespace Tollbrook {
 void TownQuestManager::LoadDatas() {
     m_dict.clear();
     std::vector<JSONObject> records;
-    const bool readable = TownSaveText::ReadList(Config::SAVE_QUEST_MANAGER_KEY, records);
+    SavedEntryLoad load(Config::SAVE_QUEST_MANAGER_KEY);
+    const bool readable = TownSaveText::ReadList(load, records);
     for (const JSONObject& record : records) {
         auto quest = std::make_shared<TownQuest>(record);
         // A quest no row describes can neither progress nor be claimed.
-        if (!quest->TownData() || !quest->TownQuestData() || Find(quest->ID())) continue;
+        if (!quest->TownData() || !quest->TownQuestData() || Find(quest->ID())) {
+            load.Note(platform::Formatter::Format("quest {0} has no row or is listed twice", quest->ID()));
+            continue;
+        }
         m_dict.emplace_back(quest->ID(), std::move(quest));
     }
 

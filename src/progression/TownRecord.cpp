@@ -4,8 +4,10 @@
 #include <string>
 
 #include "foundation/JSONText.h"
+#include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Parse.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownSaveText.h"
 #include "progression/tables/TownTable.h"
 
@@ -18,14 +20,28 @@ TownRecord::TownRecord(const JSONObject& saved) : m_TownID(TownSaveText::ReadInt
     if (m_TownID > 0) m_townData = TownTable::GetShared(m_TownID);
     const JSONValue counters = TownSaveText::ReadNested(saved, "Dict");
     const JSONMapPtr* map = counters.As<JSONMapPtr>();
-    if (!map || !*map) return;
+    if (!map || !*map) {
+        if (counters.Is<JSONListPtr>())
+            SavedEntryLoad::NoteCurrent(
+                platform::Formatter::Format("the counters of town record {0} are no map", m_TownID));
+        return;
+    }
     const JSONObject values(*map);
     for (const auto& [name, value] : **map) {
         const std::optional<AchievementType> type = EnumParse<AchievementType>(name);
-        if (!type || Find(*type)) continue;
+        if (!type || Find(*type)) {
+            SavedEntryLoad::NoteCurrent(platform::Formatter::Format(
+                "town record {0} has an unknown or repeated counter {1}", m_TownID, name));
+            continue;
+        }
         int32_t count = 0;
         const std::optional<std::string> text = values.GetString(name);
-        if (!text || !platform::TryParseInt32(*text, count)) count = 0;
+        if (!text || !platform::TryParseInt32(*text, count)) {
+            SavedEntryLoad::NoteCurrent(platform::Formatter::Format(
+                "counter {0} of town record {1} is no 32-bit whole number", name, m_TownID));
+            count = 0;
+        }
+        // Counters are kept as stored, below zero too: a day's gold is net of its refills.
         m_dict.emplace_back(*type, count);
     }
 }

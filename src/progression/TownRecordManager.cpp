@@ -1,6 +1,8 @@
 #include "progression/TownRecordManager.h"
 
 #include "foundation/Config.h"
+#include "platform/base/Formatter.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownQuestManager.h"
 #include "progression/TownSaveText.h"
 #include "progression/tables/TownTable.h"
@@ -10,11 +12,16 @@ namespace Tollbrook {
 void TownRecordManager::LoadDatas() {
     m_dict.clear();
     std::vector<JSONObject> records;
-    const bool readable = TownSaveText::ReadList(Config::SAVE_TOWN_RECORD_MANAGER_KEY, records);
+    SavedEntryLoad load(Config::SAVE_TOWN_RECORD_MANAGER_KEY);
+    const bool readable = TownSaveText::ReadList(load, records);
     for (const JSONObject& saved : records) {
         auto record = std::make_shared<TownRecord>(saved);
         // Without its row the record would be written back without its "TownID".
-        if (!record->TownData() || Get(record->TownID())) continue;
+        if (!record->TownData() || Get(record->TownID())) {
+            load.Note(platform::Formatter::Format("the record of town {0} has no row or is listed twice",
+                                                  record->TownID()));
+            continue;
+        }
         m_dict.emplace_back(record->TownID(), std::move(record));
     }
 

@@ -15,6 +15,7 @@
 #include "progression/AnalyticsManager.h"
 #include "progression/QBUser.h"
 #include "progression/QBUtil.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownSaveText.h"
 #include "progression/Wealth.h"
 #include "progression/tables/VipTable.h"
@@ -36,35 +37,35 @@ void VipManager::LoadDatas() {
 bool VipManager::LoadVips() {
     m_dict.clear();
     std::vector<JSONObject> records;
-    const bool readable = TownSaveText::ReadList(Config::SAVE_VIP_MANAGER_KEY, records);
+    SavedEntryLoad load(Config::SAVE_VIP_MANAGER_KEY);
+    const bool readable = TownSaveText::ReadList(load, records);
     for (const JSONObject& record : records) {
         auto vip = std::make_shared<Vip>(record);
-        if (!vip->VipData() || Get(vip->ID())) continue;
+        if (!vip->VipData() || Get(vip->ID())) {
+            load.Note(platform::Formatter::Format("VIP {0} has no row or is listed twice", vip->ID()));
+            continue;
+        }
         m_dict.emplace_back(vip->ID(), std::move(vip));
     }
     return readable;
 }
 
 bool VipManager::LoadSecond() {
-    const std::string text =
-        platform::Application::current().settings().GetString(Config::SAVE_VIP_MANAGER_SECOND_KEY, "");
-    if (text.empty()) return true;
-    const JSONValue value = JSONText::Read(text);
+    SavedEntryLoad load(Config::SAVE_VIP_MANAGER_SECOND_KEY);
+    if (!load.isText()) return false;
+    if (load.text().empty()) return true;
+    const JSONValue value = JSONText::Read(load.text());
     const JSONMapPtr* map = value.As<JSONMapPtr>();
     if (!map || !*map) {
-        Log::e(Log::Category::JSON, platform::Formatter::Format("{0} is not a JSON object; kept as it is",
-                                                                Config::SAVE_VIP_MANAGER_SECOND_KEY));
+        // An empty object is readable and changes nothing.
+        if (value.Is<JSONMapPtr>()) return true;
+        load.Note("the text is not a JSON object");
         return false;
     }
     const JSONObject saved(*map);
     // Absent keys keep the values the manager had; a date that does not read is the minimum date.
-    const auto readDate = [&saved](std::string_view key, platform::DateTime& date) {
-        if (saved.Get(key).IsNothing()) return;
-        const std::string* dateText = saved.Get(key).As<std::string>();
-        date = dateText ? platform::DateTime::Parse(*dateText) : platform::DateTime::MinValue();
-    };
-    readDate("FreeNormalGachaTime", m_freeNormalGachaTime);
-    readDate("FreeRareGachaTime", m_freeRareGachaTime);
+    m_freeNormalGachaTime = TownSaveText::ReadDate(saved, "FreeNormalGachaTime", m_freeNormalGachaTime);
+    m_freeRareGachaTime = TownSaveText::ReadDate(saved, "FreeRareGachaTime", m_freeRareGachaTime);
     m_freeNormalCount = TownSaveText::ReadInt(saved, "FreeNormalCount", m_freeNormalCount);
     m_normalMultiGachaCount = TownSaveText::ReadInt(saved, "NormalMultiGachaCount", m_normalMultiGachaCount);
     return true;

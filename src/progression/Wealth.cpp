@@ -3,7 +3,6 @@
 #include <array>
 
 #include "foundation/Config.h"
-#include "foundation/Log.h"
 #include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Parse.h"
@@ -12,6 +11,7 @@
 #include "progression/AchievementManager.h"
 #include "progression/BadgeManager.h"
 #include "progression/RecordManager.h"
+#include "progression/SavedEntryLoad.h"
 
 namespace Tollbrook {
 
@@ -19,6 +19,19 @@ namespace {
 
 platform::SettingsStore& Settings() {
     return platform::Application::current().settings();
+}
+
+// Balance arithmetic stops at the 64-bit ends: a wrapped balance would turn a fortune into a debt.
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+
+int64_t SaturatingSubtract(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? INT64_MAX : INT64_MIN;
 }
 
 }  // namespace
@@ -46,25 +59,26 @@ void Wealth::Reset() {
 }
 
 void Wealth::LoadGoldData() {
-    LoadBalance(Config::SAVE_GOLD_KEY, DEFAULT_GOLD, m_gold);
+    LoadBalance(Config::SAVE_GOLD_KEY, m_gold);
 }
 
 void Wealth::LoadDiamondData() {
-    LoadBalance(Config::SAVE_CASH_KEY, DEFAULT_DIAMOND, m_diamond);
+    LoadBalance(Config::SAVE_CASH_KEY, m_diamond);
 }
 
 void Wealth::LoadStarGemData() {
-    LoadBalance(Config::SAVE_STARGEM_KEY, DEFAULT_STATGEM, m_starGem);
+    LoadBalance(Config::SAVE_STARGEM_KEY, m_starGem);
 }
 
-void Wealth::LoadBalance(std::string_view key, std::string_view defaultText, int64_t& balance) {
-    const platform::SettingsStore& settings = Settings();
-    if (!settings.HasKey(key)) return;
-    const std::string text = settings.GetString(key, defaultText);
+void Wealth::LoadBalance(std::string_view key, int64_t& balance) {
+    if (!Settings().HasKey(key)) return;
+    // The entry stays as it is until the next real change overwrites it; the load sets it aside first.
+    SavedEntryLoad load(key);
     int64_t value = 0;
-    if (!platform::TryParseInt64(text, value)) {
-        // The entry stays as it is until the next real change overwrites it.
-        Log::e(platform::Formatter::Format("Wealth: entry {0} is no whole number; the balance reads 0", key));
+    if (!load.isText()) {
+        value = 0;
+    } else if (!platform::TryParseInt64(load.text(), value)) {
+        load.Note("it is no 64-bit whole number; the balance reads 0");
         value = 0;
     }
     balance = value;
@@ -95,27 +109,27 @@ void Wealth::RefreshBadge() {
 }
 
 void Wealth::AddGold(int64_t v) {
-    m_gold = platform::Numbers::WrapAdd(m_gold, v);
+    m_gold = SaturatingAdd(m_gold, v);
     SaveGoldData();
     RefreshBadge();
     RecordManager::Instance()->AddGlobal(GlobalRecordType::GainGold, 0, platform::Numbers::NarrowToInt32(v));
 }
 
 void Wealth::AddDiamond(int32_t v) {
-    m_diamond = platform::Numbers::WrapAdd(m_diamond, static_cast<int64_t>(v));
+    m_diamond = SaturatingAdd(m_diamond, v);
     SaveDiamondData();
     RefreshBadge();
 }
 
 void Wealth::AddStarGem(int64_t v) {
-    m_starGem = platform::Numbers::WrapAdd(m_starGem, v);
+    m_starGem = SaturatingAdd(m_starGem, v);
     SaveStarGemData();
     RefreshBadge();
 }
 
 bool Wealth::UseGold(int64_t v) {
     if (m_gold < v) return false;
-    m_gold = platform::Numbers::WrapSubtract(m_gold, v);
+    m_gold = SaturatingSubtract(m_gold, v);
     SaveGoldData();
     AchievementManager::Instance()->AddAchievementValue(AchievementType::UseGold,
                                                         platform::Numbers::NarrowToInt32(v), 0);
@@ -125,7 +139,7 @@ bool Wealth::UseGold(int64_t v) {
 
 bool Wealth::UseDiamond(int32_t v) {
     if (m_diamond < v) return false;
-    m_diamond = platform::Numbers::WrapSubtract(m_diamond, static_cast<int64_t>(v));
+    m_diamond = SaturatingSubtract(m_diamond, v);
     SaveDiamondData();
     AchievementManager::Instance()->AddAchievementValue(AchievementType::UseDiamond, v, 0);
     RefreshBadge();
@@ -134,7 +148,7 @@ bool Wealth::UseDiamond(int32_t v) {
 
 bool Wealth::UseStarGem(int64_t v) {
     if (m_starGem < v) return false;
-    m_starGem = platform::Numbers::WrapSubtract(m_starGem, v);
+    m_starGem = SaturatingSubtract(m_starGem, v);
     SaveStarGemData();
     RefreshBadge();
     return true;

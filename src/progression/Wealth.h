@@ -51,7 +51,8 @@ public:
     void SaveDiamondData();
     void SaveStarGemData();
 
-    // Any amount, a negative one included (it may take the balance below zero).
+    // Any amount, a negative one included (it may take the balance below zero). Balances stop at the
+    // 64-bit ends rather than wrap, here and in the payments.
     void AddGold(int64_t v);
     void AddDiamond(int32_t v);
     void AddStarGem(int64_t v);
@@ -77,7 +78,8 @@ private:
 
     int64_t* Balance(WealthType type);
     const int64_t* Balance(WealthType type) const;
-    static void LoadBalance(std::string_view key, std::string_view defaultText, int64_t& balance);
+    // A missing entry leaves the balance; one that does not read gives 0 and is set aside.
+    static void LoadBalance(std::string_view key, int64_t& balance);
     static void SaveBalance(std::string_view key, int64_t balance);
     static void RefreshBadge();
 

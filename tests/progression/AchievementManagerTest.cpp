@@ -81,7 +81,7 @@ TEST(AchievementManager, UnreadableEntryLeavesFreshRecordsKeepsTheTextAndLogs) {
         EXPECT_EQ(Ids(), (std::vector<int32_t>{1, 2, 3, 4}));
         EXPECT_EQ(f.manager().GetAchievement(1)->value(), 0);
         EXPECT_EQ(f.settings().GetString(Config::SAVE_ACHIEVEMENTS_KEY), text);
-        EXPECT_TRUE(platform::Log::Contains("AchievementManager", platform::LogLevel::Error));
+        EXPECT_TRUE(platform::Log::Contains(Config::SAVE_ACHIEVEMENTS_KEY, platform::LogLevel::Error));
     }
 }
 

@@ -183,6 +183,8 @@ TEST_F(QBUserLoad, ASavedStateLoadsBackWholeWithoutAWrite) {
     QBUser::LoadDatas();
     t.Step();
     EXPECT_EQ(Snapshot(t.settings()), saved);
+    // A whole state reads whole: nothing of it is taken for damaged.
+    EXPECT_TRUE(t.settings().setAsideEntries().empty());
     EXPECT_EQ(Wealth::Instance()->Gold(), gold);
     EXPECT_EQ(MaterialManager::Instance()->GetValue(fruit), 7);
     EXPECT_EQ(EnchantManager::Instance()->Get(upgrade)->Enchant(), 1);
