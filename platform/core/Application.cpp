@@ -22,8 +22,8 @@ Application* g_current = nullptr;
 }
 
 Application::Application(ApplicationServices services) : m_services(std::move(services)) {
-    if (!m_services.mainLoop || !m_services.settings || !m_services.resources || !m_services.device || !m_services.http ||
-        !m_services.random || !m_services.clock)
+    if (!m_services.mainLoop || !m_services.settings || !m_services.resources || !m_services.device ||
+        !m_services.http || !m_services.random || !m_services.clock)
         throw std::invalid_argument("Application needs every service");
     if (!m_services.analytics) m_services.analytics = std::make_unique<RecordingAnalyticsService>();
     if (!m_services.rewardedVideo)
@@ -32,7 +32,8 @@ Application::Application(ApplicationServices services) : m_services(std::move(se
     g_current = this;
     Time::Reset();
     Input::Reset();
-    Screen::Set(m_services.device->screenWidth(), m_services.device->screenHeight(), m_services.device->safeArea());
+    Screen::Set(m_services.device->screenWidth(), m_services.device->screenHeight(),
+                m_services.device->safeArea());
     Random::SetSource(m_services.random);
     DateTime::SetClock(m_services.clock);
     m_scheduler = std::make_unique<Scheduler>();
@@ -54,10 +55,16 @@ Application::~Application() {
     if (g_current == this) g_current = nullptr;
 }
 
-Application& Application::current() { return *g_current; }
-Application* Application::currentOrNull() { return g_current; }
+Application& Application::current() {
+    return *g_current;
+}
+Application* Application::currentOrNull() {
+    return g_current;
+}
 
-void Application::Start(std::string_view firstScene) { m_world->SwitchScene(firstScene); }
+void Application::Start(std::string_view firstScene) {
+    m_world->SwitchScene(firstScene);
+}
 
 void Application::Tick(double realSeconds) {
     if (m_quit) return;
@@ -78,7 +85,7 @@ void Application::Tick(double realSeconds) {
     for (size_t i = 0; i < m_systems.size(); ++i) m_systems[i].system->EndOfFrame();
 
     m_world->RunDeferredDestroys();
-    m_services.settings->Commit();
+    CommitSettings();
     m_scenes->EndOfFrame();
     m_world->ReleaseDestroyed();
     if (m_flags.quitRequested) Quit();
@@ -86,14 +93,25 @@ void Application::Tick(double realSeconds) {
 
 void Application::Pause(bool paused) {
     m_world->BroadcastPause(paused);
-    m_services.settings->Commit();
+    CommitSettings();
 }
 
 void Application::Quit() {
     if (m_quit) return;
     m_quit = true;
     m_world->Quit();
-    m_services.settings->Commit();
+    CommitSettings();
+}
+
+void Application::CommitSettings() {
+    SettingsStore& settings = *m_services.settings;
+    if (settings.Commit()) {
+        m_failedCommitsInARow = 0;
+        return;
+    }
+    ++m_failedCommitsInARow;
+    ++m_failedCommits;
+    if (m_onCommitFailure) m_onCommitFailure(settings.commitFailure());
 }
 
 }  // namespace platform

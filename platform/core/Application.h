@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,7 +92,20 @@ public:
     void Quit();
     bool quit() const { return m_quit; }
 
+    // The result of the latest settings commit (end of frame, pause or quit). Failed changes stay
+    // pending and go with the next commit; the host tells the player and, after a failed quit commit,
+    // stops with an error.
+    bool lastCommitFailed() const { return m_failedCommitsInARow > 0; }
+    int failedCommitsInARow() const { return m_failedCommitsInARow; }
+    int failedCommits() const { return m_failedCommits; }
+    // Called after each failed commit with the store's reason; the host says it once.
+    void onCommitFailure(std::function<void(std::string_view reason)> listener) {
+        m_onCommitFailure = std::move(listener);
+    }
+
 private:
+    void CommitSettings();
+
     struct SystemEntry {
         std::type_index type;
         std::unique_ptr<FrameSystem> system;
@@ -104,6 +118,9 @@ private:
     std::vector<SystemEntry> m_systems;
     ApplicationFlags m_flags;
     bool m_quit = false;
+    int m_failedCommitsInARow = 0;
+    int m_failedCommits = 0;
+    std::function<void(std::string_view)> m_onCommitFailure;
 };
 
 }  // namespace platform

@@ -75,12 +75,15 @@ void BufferedSettingsStore::DeleteAll() {
 bool BufferedSettingsStore::Commit() {
     const std::span<const SetAsideEntry> setAside =
         std::span<const SetAsideEntry>(m_setAside).subspan(m_setAsideCommitted);
+    // An empty reason keeps the string's buffer: a commit that succeeds allocates nothing.
     if (m_changes.empty() && !m_clearAll) {
-        if (!WriteChanges(false, {}, setAside)) return false;
+        m_commitFailure = WriteChanges(false, {}, setAside);
+        if (!m_commitFailure.empty()) return false;
         m_setAsideCommitted = m_setAside.size();
         return true;
     }
-    if (!WriteChanges(m_clearAll, m_changes, setAside)) return false;
+    m_commitFailure = WriteChanges(m_clearAll, m_changes, setAside);
+    if (!m_commitFailure.empty()) return false;
     m_setAsideCommitted = m_setAside.size();
     for (Change change : m_changes) {
         auto it = m_values.find(change->first);
@@ -104,6 +107,10 @@ void BufferedSettingsStore::SetAside(std::string_view key, std::string_view text
                                    [&](const SetAsideEntry& e) { return e.key == key && e.text == text; });
     if (known) return;
     m_setAside.push_back({std::string(key), std::string(text), std::string(reason)});
+}
+
+void BufferedSettingsStore::DropAtNextCommit(std::string_view key) {
+    if (!Find(key)) Touch(key).value = std::monostate{};
 }
 
 void BufferedSettingsStore::Load(std::string key, Value value) {

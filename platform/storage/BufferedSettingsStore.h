@@ -27,6 +27,7 @@ public:
     void DeleteAll() override;
     bool Commit() override;
     size_t pendingChanges() const override;
+    const std::string& commitFailure() const override { return m_commitFailure; }
     void SetAside(std::string_view key, std::string_view text, std::string_view reason) override;
     const std::vector<SetAsideEntry>& setAsideEntries() const override { return m_setAside; }
 
@@ -44,13 +45,16 @@ protected:
     using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
     using Change = const Map::value_type*;
 
-    // Writes the changes and the newly set-aside texts durably in one go; on false nothing may have
-    // landed. `clearAll` asks to remove every stored key first (set-aside texts stay).
-    virtual bool WriteChanges(bool clearAll, std::span<const Change> changes,
-                              std::span<const SetAsideEntry> setAside) = 0;
+    // Writes the changes and the newly set-aside texts durably in one go. Returns why it failed, in
+    // which case nothing may have landed; empty on success. `clearAll` asks to remove every stored key
+    // first (set-aside texts stay).
+    virtual std::string WriteChanges(bool clearAll, std::span<const Change> changes,
+                                     std::span<const SetAsideEntry> setAside) = 0;
 
     // Fills memory from a backend at open, without marking anything pending.
     void Load(std::string key, Value value);
+    // Removes a stored row that reads as nothing at the next commit, beside the text set aside for it.
+    void DropAtNextCommit(std::string_view key);
 
 private:
     const Value* Find(std::string_view key) const;
@@ -62,6 +66,7 @@ private:
     std::vector<SetAsideEntry> m_setAside;
     // m_setAside[m_setAsideCommitted...] are still to be written.
     size_t m_setAsideCommitted = 0;
+    std::string m_commitFailure;
 };
 
 }  // namespace platform

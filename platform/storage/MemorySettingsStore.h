@@ -20,8 +20,8 @@ public:
     void failCommits(bool fail) { m_failCommits = fail; }
 
 protected:
-    bool WriteChanges(bool clearAll, std::span<const Change> changes,
-                      std::span<const SetAsideEntry> setAside) override;
+    std::string WriteChanges(bool clearAll, std::span<const Change> changes,
+                             std::span<const SetAsideEntry> setAside) override;
 
 private:
     int m_commitCount = 0;

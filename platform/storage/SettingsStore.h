@@ -37,6 +37,8 @@ public:
     virtual bool Commit() = 0;
     // Keys changed since the last successful commit, plus one for a pending DeleteAll.
     virtual size_t pendingChanges() const = 0;
+    // Why the last commit failed, in plain words; empty when it succeeded.
+    virtual const std::string& commitFailure() const = 0;
 
     // Keeps `text` of entry `key` aside: it lands with the next commit, in the same transaction as any
     // rewrite of the entry, so calling this before rewriting a damaged entry loses nothing. The same

@@ -1,14 +1,19 @@
 #include "platform/storage/SqliteSettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <ctime>
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/storage/StorageError.h"
@@ -54,6 +59,103 @@ bool FitsInt(size_t size) {
     return size <= static_cast<size_t>(INT_MAX);
 }
 
+constexpr std::string_view kMovingSuffix = ".moving";
+// What makes up the file on disk besides itself: its logs, and a log link kept by earlier versions.
+constexpr std::string_view kSetSuffixes[] = {"-wal", "-journal", "-wal.kept", "-shm", ""};
+
+// Makes the renames inside a folder durable; a folder that cannot be synced is only less safe.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// A column as SQL would write it, so a set-aside row shows exactly what was stored.
+std::string SqlLiteral(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER:
+            return std::to_string(sqlite3_column_int64(row, column));
+        case SQLITE_FLOAT: {
+            char text[32];
+            const auto result = std::to_chars(text, text + sizeof text, sqlite3_column_double(row, column));
+            return std::string(text, result.ptr);
+        }
+        case SQLITE_TEXT: {
+            const std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                                        static_cast<size_t>(sqlite3_column_bytes(row, column)));
+            std::string quoted = "'";
+            for (char c : text) {
+                if (c == '\'') quoted += '\'';
+                quoted += c;
+            }
+            return quoted + "'";
+        }
+        case SQLITE_BLOB: {
+            static constexpr char kHex[] = "0123456789abcdef";
+            const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(row, column));
+            std::string hex = "X'";
+            for (int i = 0; i < sqlite3_column_bytes(row, column); ++i) {
+                hex += kHex[bytes[i] >> 4];
+                hex += kHex[bytes[i] & 0xf];
+            }
+            return hex + "'";
+        }
+        default:
+            return "NULL";
+    }
+}
+
+std::string RenderRow(sqlite3_stmt* row) {
+    return "kind " + SqlLiteral(row, 1) + ", int_value " + SqlLiteral(row, 2) + ", real_value " +
+           SqlLiteral(row, 3) + ", text_value " + SqlLiteral(row, 4);
+}
+
+using RowValue = std::variant<std::monostate, int, float, std::string>;
+
+// The value of a row of kSelectAll, or nothing and why.
+RowValue ReadRow(sqlite3_stmt* row, std::string& damage) {
+    const int kind = sqlite3_column_type(row, 1) == SQLITE_INTEGER ? sqlite3_column_int(row, 1) : 0;
+    switch (static_cast<Kind>(kind)) {
+        case Kind::Int: {
+            if (sqlite3_column_type(row, 2) != SQLITE_INTEGER) {
+                damage = "an int entry without a whole number";
+                return {};
+            }
+            const sqlite3_int64 i = sqlite3_column_int64(row, 2);
+            if (i < INT_MIN || i > INT_MAX) {
+                damage = "an int entry beyond the 32-bit range";
+                return {};
+            }
+            return static_cast<int>(i);
+        }
+        case Kind::Float: {
+            const int type = sqlite3_column_type(row, 3);
+            // SQLite stores NaN as NULL.
+            if (type == SQLITE_NULL) return std::numeric_limits<float>::quiet_NaN();
+            if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) {
+                damage = "a float entry without a number";
+                return {};
+            }
+            const double d = sqlite3_column_double(row, 3);
+            if (std::isfinite(d) && std::fabs(d) > FLT_MAX) {
+                damage = "a float entry beyond the float range";
+                return {};
+            }
+            return static_cast<float>(d);
+        }
+        case Kind::String:
+            if (sqlite3_column_type(row, 4) != SQLITE_TEXT) {
+                damage = "a string entry without text";
+                return {};
+            }
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 4)),
+                               static_cast<size_t>(sqlite3_column_bytes(row, 4)));
+    }
+    damage = "unknown kind " + SqlLiteral(row, 1);
+    return {};
+}
+
 }  // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file) : m_path(std::move(file)) {
@@ -64,22 +166,10 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file) : m_path(st
         if (ec)
             throw StorageError("cannot create the settings folder " + folder.string() + ": " + ec.message());
     }
-    // SQLite deletes the write-ahead log of a file it cannot read when it closes it; keep a second
-    // link to it until the file is judged, so a damaged file is set aside whole.
-    const std::filesystem::path wal = m_path.string() + "-wal";
-    const std::filesystem::path keptWal = m_path.string() + "-wal.kept";
-    std::error_code ec;
-    std::filesystem::remove(keptWal, ec);
-    if (std::filesystem::exists(wal, ec)) {
-        std::filesystem::create_hard_link(wal, keptWal, ec);
-        if (ec) std::filesystem::copy_file(wal, keptWal, ec);
-    }
-    if (Open() == OpenResult::Ok) {
-        std::filesystem::remove(keptWal, ec);
-        return;
-    }
+    FinishInterruptedMoves();
+    if (Open() == OpenResult::Ok) return;
     CloseHandles();
-    MoveDamagedFileAside(keptWal);
+    MoveDamagedFileAside();
     if (Open() == OpenResult::Ok) return;
     CloseHandles();
     throw StorageError("a fresh settings file at " + m_path.string() + " is unusable");
@@ -109,6 +199,15 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open() {
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 1000);
+    // SQLite falls back to read-only when the file cannot be written; every save would then fail.
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        CloseHandles();
+        throw StorageError("the settings file " + where +
+                           " can only be read, not written; make it and its folder writable");
+    }
+    // Until the file is judged, closing must leave it and its write-ahead log as found: a close
+    // would otherwise copy the log into a file that is about to be set aside, and delete the log.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // A failure that means a damaged file is reported; anything else (read-only folder, I/O) throws.
     auto check = [&](int code) {
@@ -158,32 +257,27 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open() {
     }
 
     std::vector<std::pair<std::string, Value>> rows;
+    struct DamagedRow {
+        SetAsideEntry entry;
+        // Only a text key can be named to delete the row.
+        bool drop;
+    };
+    std::vector<DamagedRow> damagedRows;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        std::string reason;
+        Value value = ReadRow(select, reason);
         if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
-            Log::Warning("a settings entry without a text key was skipped");
+            const std::string key = SqlLiteral(select, 0);
+            Log::Warning("a settings entry without a text key (" + key + ") was set aside");
+            damagedRows.push_back({{key, RenderRow(select), "the key is not text"}, false});
             continue;
         }
         std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
                         static_cast<size_t>(sqlite3_column_bytes(select, 0)));
-        const int kind = sqlite3_column_int(select, 1);
-        Value value;
-        if (kind == static_cast<int>(Kind::Int) && sqlite3_column_type(select, 2) == SQLITE_INTEGER) {
-            const sqlite3_int64 i = sqlite3_column_int64(select, 2);
-            if (i >= INT_MIN && i <= INT_MAX) value = static_cast<int>(i);
-        } else if (kind == static_cast<int>(Kind::Float)) {
-            // SQLite stores NaN as NULL.
-            if (sqlite3_column_type(select, 3) == SQLITE_NULL) {
-                value = std::numeric_limits<float>::quiet_NaN();
-            } else {
-                const double d = sqlite3_column_double(select, 3);
-                if (!std::isfinite(d) || std::fabs(d) <= FLT_MAX) value = static_cast<float>(d);
-            }
-        } else if (kind == static_cast<int>(Kind::String) && sqlite3_column_type(select, 4) == SQLITE_TEXT) {
-            value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 4)),
-                                static_cast<size_t>(sqlite3_column_bytes(select, 4)));
-        }
-        if (std::holds_alternative<std::monostate>(value)) {
-            Log::Warning("settings entry '" + key + "' is damaged and reads as its default");
+        if (!reason.empty()) {
+            Log::Warning("settings entry '" + key + "' is damaged (" + reason +
+                         "); it reads as its default and its row was set aside");
+            damagedRows.push_back({{std::move(key), RenderRow(select), std::move(reason)}, true});
             continue;
         }
         rows.emplace_back(std::move(key), std::move(value));
@@ -191,6 +285,12 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open() {
     if (!check(rc)) return OpenResult::Damaged;
 
     for (auto& [key, value] : rows) Load(std::move(key), std::move(value));
+    // A damaged row leaves the table in the same commit that keeps its text.
+    for (const DamagedRow& row : damagedRows) {
+        SetAside(row.entry.key, row.entry.text, row.entry.reason);
+        if (row.drop) DropAtNextCommit(row.entry.key);
+    }
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return OpenResult::Ok;
 }
 
@@ -214,49 +314,94 @@ void SqliteSettingsStore::CloseHandles() {
     m_db = nullptr;
 }
 
-void SqliteSettingsStore::MoveDamagedFileAside(const std::filesystem::path& keptWal) {
-    const std::string base = m_path.string() + ".damaged-" + Timestamp();
-    std::filesystem::path target = base;
-    for (int n = 2; std::filesystem::exists(target); ++n) target = base + "-" + std::to_string(n);
+std::filesystem::path SqliteSettingsStore::folder() const {
+    const std::filesystem::path folder = m_path.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
 
+// A damaged file goes aside with its logs into a folder named "<file>.damaged-<time>.moving" that
+// is renamed "<file>.damaged-<time>" once it holds them all. The fresh file is made only after
+// that rename, so a ".moving" folder found at start means a move was cut short: whatever of the
+// set is still in place belongs to it. Every step is a rename; nothing of the set is ever deleted.
+void SqliteSettingsStore::MoveDamagedFileAside() {
+    const std::string base = m_path.filename().string() + ".damaged-" + Timestamp();
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(folder() / name, ec) ||
+                    std::filesystem::exists(folder() / (name + std::string(kMovingSuffix)), ec);
+         ++n)
+        name = base + "-" + std::to_string(n);
+    const std::filesystem::path staging = folder() / (name + std::string(kMovingSuffix));
+    if (!std::filesystem::create_directory(staging, ec) || ec)
+        throw StorageError("cannot make the folder " + staging.string() +
+                           " for the damaged settings file: " + ec.message());
+    SyncFolder(folder());
+    CompleteMove(staging);
+}
+
+void SqliteSettingsStore::FinishInterruptedMoves() {
+    const std::string prefix = m_path.filename().string() + ".damaged-";
+    std::vector<std::filesystem::path> cutShort;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && name.ends_with(kMovingSuffix) && entry.is_directory(ec))
+            cutShort.push_back(entry.path());
+    }
+    for (const std::filesystem::path& staging : cutShort) CompleteMove(staging);
+}
+
+void SqliteSettingsStore::CompleteMove(const std::filesystem::path& staging) {
     auto move = [](const std::filesystem::path& from, const std::filesystem::path& to) {
         std::error_code ec;
         std::filesystem::rename(from, to, ec);
         if (ec)
-            throw StorageError("cannot move the damaged settings file " + from.string() +
-                               " aside: " + ec.message());
+            throw StorageError("cannot move the damaged settings file " + from.string() + " to " +
+                               to.string() + ": " + ec.message());
     };
-    move(m_path, target);
-    const std::filesystem::path wal = m_path.string() + "-wal";
-    const std::filesystem::path shm = m_path.string() + "-shm";
-    if (std::filesystem::exists(keptWal)) {
-        move(keptWal, target.string() + "-wal");
+    // Logs first, the file last; a move cut short anywhere here is finished at the next start.
+    for (std::string_view suffix : kSetSuffixes) {
+        const std::filesystem::path from = m_path.string() + std::string(suffix);
         std::error_code ec;
-        std::filesystem::remove(wal, ec);
-    } else if (std::filesystem::exists(wal)) {
-        move(wal, target.string() + "-wal");
+        if (!std::filesystem::exists(std::filesystem::symlink_status(from, ec))) continue;
+        const std::string name = m_path.filename().string() + std::string(suffix);
+        // A name already taken there (a second cut-short move) gets a number, never a replacement.
+        std::filesystem::path to = staging / name;
+        for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(to, ec)); ++n)
+            to = staging / (name + "." + std::to_string(n));
+        move(from, to);
     }
-    if (std::filesystem::exists(shm)) move(shm, target.string() + "-shm");
+    SyncFolder(staging);
+    SyncFolder(folder());
 
-    m_damagedCopy = target;
-    Log::Warning("the settings file " + m_path.string() + " was damaged; it was moved to " + target.string() +
-                 " and a fresh one was started");
+    const std::string stagingName = staging.filename().string();
+    const std::string base = stagingName.substr(0, stagingName.size() - kMovingSuffix.size());
+    std::filesystem::path target = folder() / base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(target, ec); ++n)
+        target = folder() / (base + "-" + std::to_string(n));
+    move(staging, target);
+    SyncFolder(folder());
+
+    m_damagedCopy = target / m_path.filename();
+    Log::Warning("the settings file " + m_path.string() + " was damaged; it was moved to " +
+                 m_damagedCopy.string() + " and a fresh one was started");
 }
 
-bool SqliteSettingsStore::WriteChanges(bool clearAll, std::span<const Change> changes,
-                                       std::span<const SetAsideEntry> setAside) {
-    if (!clearAll && changes.empty() && setAside.empty()) return true;
+std::string SqliteSettingsStore::WriteChanges(bool clearAll, std::span<const Change> changes,
+                                              std::span<const SetAsideEntry> setAside) {
+    if (!clearAll && changes.empty() && setAside.empty()) return {};
     const size_t count = changes.size() + (clearAll ? 1 : 0) + setAside.size();
     if (!m_db) {
         Log::Error("settings commit refused: " + m_path.string() + " is closed; " + std::to_string(count) +
                    " changes stay pending");
-        return false;
+        return "the settings file is closed";
     }
-    const std::string failure = WriteBatch(clearAll, changes, setAside);
-    if (failure.empty()) return true;
+    std::string failure = WriteBatch(clearAll, changes, setAside);
+    if (failure.empty()) return failure;
     Log::Error("settings commit to " + m_path.string() + " failed and was rolled back (" + failure + "); " +
                std::to_string(count) + " changes stay pending");
-    return false;
+    return failure;
 }
 
 std::string SqliteSettingsStore::WriteBatch(bool clearAll, std::span<const Change> changes,

@@ -14,8 +14,9 @@ namespace platform {
 // Settings in one SQLite file (WAL, synchronous NORMAL). Texts set aside go to the table
 // damaged_entries (key, text, reason, time) beside the settings. Every value is read into memory at open;
 // Commit writes a frame's changes in one transaction with statements prepared at open. A damaged
-// file is moved aside (never deleted) and a fresh one made; a folder that cannot hold the file
-// throws StorageError.
+// file is moved aside with its logs (never deleted) and a fresh one made; a damaged row is set aside
+// and leaves the table with the next commit. A folder that cannot hold the file, or a file that can
+// only be read, throws StorageError.
 class SqliteSettingsStore final : public BufferedSettingsStore {
 public:
     static constexpr std::string_view kFileName = "settings.db";
@@ -29,19 +30,23 @@ public:
     void Close();
 
     const std::filesystem::path& path() const { return m_path; }
-    // Where a damaged file found at open was moved; empty when the file was sound.
+    // Where a damaged file found at open was moved ("<file>.damaged-<time>/<file name>", its logs
+    // beside it); empty when the file was sound.
     const std::filesystem::path& damagedCopy() const { return m_damagedCopy; }
 
 protected:
-    bool WriteChanges(bool clearAll, std::span<const Change> changes,
-                      std::span<const SetAsideEntry> setAside) override;
+    std::string WriteChanges(bool clearAll, std::span<const Change> changes,
+                             std::span<const SetAsideEntry> setAside) override;
 
 private:
     enum class OpenResult { Ok, Damaged };
     OpenResult Open();
     bool HasSettingsTable();
     void CloseHandles();
-    void MoveDamagedFileAside(const std::filesystem::path& keptWal);
+    std::filesystem::path folder() const;
+    void MoveDamagedFileAside();
+    void FinishInterruptedMoves();
+    void CompleteMove(const std::filesystem::path& staging);
     // Empty on success, else why the batch was rolled back.
     std::string WriteBatch(bool clearAll, std::span<const Change> changes,
                            std::span<const SetAsideEntry> setAside);

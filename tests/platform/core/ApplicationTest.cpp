@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/FixedClock.h"
 #include "platform/base/SeededRandom.h"
@@ -11,6 +14,7 @@
 #include "platform/net/MainLoopQueue.h"
 #include "platform/resources/Device.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/MemorySettingsStore.h"
 #include "platform/storage/SqliteSettingsStore.h"
 #include "platform/testing/TempFolder.h"
 
@@ -86,4 +90,78 @@ TEST(Application, PauseAndQuitReachBehavioursAndCommit) {
     EXPECT_EQ(quits, 1);
     EXPECT_FALSE(handle);
     EXPECT_TRUE(app->quit());
+}
+
+namespace {
+
+std::unique_ptr<Application> MakeAppWithMemoryStore(const std::filesystem::path& folder,
+                                                    MemorySettingsStore*& store) {
+    ApplicationServices s;
+    s.mainLoop = std::make_unique<MainLoopQueue>();
+    auto settings = std::make_unique<MemorySettingsStore>();
+    store = settings.get();
+    s.settings = std::move(settings);
+    s.resources = std::make_unique<Resources>(folder);
+    s.device = std::make_unique<Device>(folder);
+    s.http = std::make_unique<FakeHttpClient>(*s.mainLoop);
+    s.random = std::make_shared<SeededRandom>(1);
+    s.clock = std::make_shared<FixedClock>();
+    return std::make_unique<Application>(std::move(s));
+}
+
+}  // namespace
+
+TEST(Application, FailedFrameCommitsAreCountedAndTheirChangesLandWithTheNextGoodOne) {
+    const TempFolder dir("kw-app");
+    MemorySettingsStore* store = nullptr;
+    auto app = MakeAppWithMemoryStore(dir.path(), store);
+    std::vector<std::string> reasons;
+    app->onCommitFailure([&](std::string_view reason) { reasons.emplace_back(reason); });
+    auto* saver = SceneObject::Create("saver")->AddComponent<Saver>();
+    app->Tick(1.0 / 60);
+    EXPECT_FALSE(app->lastCommitFailed());
+
+    store->failCommits(true);
+    app->Tick(1.0 / 60);
+    app->Tick(1.0 / 60);
+    EXPECT_TRUE(app->lastCommitFailed());
+    EXPECT_EQ(app->failedCommitsInARow(), 2);
+    EXPECT_EQ(reasons, (std::vector<std::string>{"commits are set to fail", "commits are set to fail"}));
+    EXPECT_EQ(store->pendingChanges(), 3u);
+
+    store->failCommits(false);
+    app->Tick(1.0 / 60);
+    EXPECT_FALSE(app->lastCommitFailed());
+    EXPECT_EQ(app->failedCommitsInARow(), 0);
+    EXPECT_EQ(app->failedCommits(), 2);
+    EXPECT_EQ(store->pendingChanges(), 0u);
+    EXPECT_EQ(store->GetInt("frame"), saver->frame);
+    EXPECT_EQ(store->lastCommitKeys(),
+              (std::vector<std::string>{"frame", "SAVE_GOLD_KEY", "SAVE_RECORD_KEY"}));
+}
+
+TEST(Application, PauseAndQuitCommitsKeepTheirResult) {
+    const TempFolder dir("kw-app");
+    MemorySettingsStore* store = nullptr;
+    auto app = MakeAppWithMemoryStore(dir.path(), store);
+    int failures = 0;
+    app->onCommitFailure([&](std::string_view) { ++failures; });
+
+    store->failCommits(true);
+    app->settings().SetInt("paused", 1);
+    app->Pause(true);
+    EXPECT_TRUE(app->lastCommitFailed());
+    store->failCommits(false);
+    app->Pause(false);
+    EXPECT_FALSE(app->lastCommitFailed());
+    EXPECT_EQ(store->GetInt("paused"), 1);
+    EXPECT_EQ(store->lastCommitKeys(), (std::vector<std::string>{"paused"}));
+
+    store->failCommits(true);
+    app->settings().SetInt("quit", 1);
+    app->Quit();
+    EXPECT_TRUE(app->lastCommitFailed());
+    EXPECT_EQ(app->failedCommitsInARow(), 1);
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(store->pendingChanges(), 1u);
 }

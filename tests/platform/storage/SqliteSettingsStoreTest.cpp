@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "FaultyVfs.h"
 #include "TempFolder.h"
 #include "platform/base/Log.h"
 #include "platform/storage/StorageError.h"
@@ -53,13 +55,33 @@ public:
         return result;
     }
 
-    int RowCount() {
+    int RowCount(const std::string& table = "settings") {
         sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(m_db, "SELECT COUNT(*) FROM settings", -1, &statement, nullptr);
+        sqlite3_prepare_v2(m_db, ("SELECT COUNT(*) FROM " + table).c_str(), -1, &statement, nullptr);
         const int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
         sqlite3_finalize(statement);
         return count;
     }
+
+    // The set-aside rows as "key | text | reason".
+    std::vector<std::string> SetAsideRows() {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(m_db, "SELECT key, text, reason FROM damaged_entries ORDER BY key", -1, &statement,
+                           nullptr);
+        std::vector<std::string> rows;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int column = 0; column < 3; ++column) {
+                if (column) row += " | ";
+                row += reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+    sqlite3* handle() { return m_db; }
 
 private:
     sqlite3* m_db = nullptr;
@@ -264,24 +286,171 @@ TEST_F(SqliteSettingsStoreTest, DamagedFileTakesItsWriteAheadLogAside) {
     EXPECT_EQ(ReadFile(store.damagedCopy().string() + "-wal"), "stale wal");
 }
 
-TEST_F(SqliteSettingsStoreTest, DamagedEntriesReadAsDefaultsAndTheOthersLoad) {
+TEST_F(SqliteSettingsStoreTest, DamagedRowsReadAsDefaultsAreSetAsideAndTheOthersLoad) {
     { SqliteSettingsStore create(file()); }
     {
         RawDb raw(file(), false);
         raw.Exec(
             "INSERT INTO settings VALUES ('good', 1, 7, NULL, NULL), ('text-as-int', 1, NULL, NULL, 'x'), "
-            "('too-big', 1, 9999999999, NULL, NULL), ('unknown-kind', 9, 1, 1.0, 'x'), "
-            "('float-too-big', 2, NULL, 1e300, NULL), ('good-text', 3, NULL, NULL, 'ok')");
+            "('too-big', 1, 9999999999, NULL, NULL), ('unknown-kind', 9, 1, 1.0, 'it''s'), "
+            "('float-too-big', 2, NULL, 1e300, NULL), ('float-as-text', 2, NULL, 'abc', NULL), "
+            "('string-without-text', 3, 5, NULL, NULL), (X'6b6579', 1, 1, NULL, NULL), "
+            "('good-text', 3, NULL, NULL, 'ok')");
     }
+    // key | the row as stored | why it was set aside
+    const std::vector<std::string> expected = {
+        "X'6b6579' | kind 1, int_value 1, real_value NULL, text_value NULL | the key is not text",
+        "float-as-text | kind 2, int_value NULL, real_value 'abc', text_value NULL | a float entry without a "
+        "number",
+        "float-too-big | kind 2, int_value NULL, real_value 1e+300, text_value NULL | a float entry beyond "
+        "the "
+        "float range",
+        "string-without-text | kind 3, int_value 5, real_value NULL, text_value NULL | a string entry "
+        "without "
+        "text",
+        "text-as-int | kind 1, int_value NULL, real_value NULL, text_value 'x' | an int entry without a "
+        "whole "
+        "number",
+        "too-big | kind 1, int_value 9999999999, real_value NULL, text_value NULL | an int entry beyond the "
+        "32-bit range",
+        "unknown-kind | kind 9, int_value 1, real_value 1, text_value 'it''s' | unknown kind 9",
+    };
+    {
+        SqliteSettingsStore store(file());
+        EXPECT_EQ(store.GetInt("good"), 7);
+        EXPECT_EQ(store.GetString("good-text"), "ok");
+        for (const char* key : {"text-as-int", "too-big", "unknown-kind", "float-too-big", "float-as-text",
+                                "string-without-text"}) {
+            SCOPED_TRACE(key);
+            EXPECT_FALSE(store.HasKey(key));
+            EXPECT_TRUE(Log::Contains(key, LogLevel::Warning));
+        }
+        EXPECT_TRUE(Log::Contains("X'6b6579'", LogLevel::Warning));
+        EXPECT_TRUE(store.damagedCopy().empty());
+        EXPECT_EQ(store.setAsideEntries().size(), expected.size());
+
+        RawDb before(file());
+        EXPECT_EQ(before.RowCount("damaged_entries"), 0) << "kept only by a commit";
+        ASSERT_TRUE(store.Commit());
+    }
+    RawDb raw(file());
+    EXPECT_EQ(raw.SetAsideRows(), expected);
+    // The rows kept aside left the table, but for the one no text key can name.
+    EXPECT_EQ(raw.RowCount(), 3);
+
+    Log::ClearLines();
+    SqliteSettingsStore reopened(file());
+    ASSERT_EQ(reopened.setAsideEntries().size(), 1u) << "only the row without a text key is found again";
+    EXPECT_EQ(reopened.setAsideEntries()[0].key, "X'6b6579'");
+    EXPECT_EQ(reopened.GetInt("good"), 7);
+}
+
+TEST_F(SqliteSettingsStoreTest, CommitOnAFullDiskFailsWithItsReasonAndLandsOnceWritesWork) {
+    FaultyVfs disk;
+    {
+        SqliteSettingsStore store(file());
+        store.SetString("stage", "before");
+        ASSERT_TRUE(store.Commit());
+
+        disk.failWrites(true);
+        store.SetString("stage", "after");
+        store.SetInt("gold", 5);
+        EXPECT_FALSE(store.Commit());
+        EXPECT_NE(store.commitFailure().find("full"), std::string::npos) << store.commitFailure();
+        EXPECT_FALSE(store.Commit()) << "a second try while the disk is still full";
+        EXPECT_EQ(store.pendingChanges(), 2u);
+        EXPECT_EQ(RawDb(file()).Text("stage"), "before");
+
+        disk.failWrites(false);
+        EXPECT_TRUE(store.Commit());
+        EXPECT_TRUE(store.commitFailure().empty());
+        EXPECT_EQ(store.pendingChanges(), 0u);
+    }
+    SqliteSettingsStore reopened(file());
+    EXPECT_EQ(reopened.GetString("stage"), "after");
+    EXPECT_EQ(reopened.GetInt("gold"), 5);
+}
+
+TEST_F(SqliteSettingsStoreTest, FileThatOpensOnlyForReadingIsRefusedNamingIt) {
+    {
+        SqliteSettingsStore create(file());
+        create.SetInt("gold", 5);
+    }
+    FaultyVfs disk;
+    disk.readOnly(true);
+    try {
+        SqliteSettingsStore store(file());
+        FAIL() << "expected StorageError";
+    } catch (const StorageError& error) {
+        EXPECT_NE(std::string(error.what()).find(file().string()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("only be read"), std::string::npos) << error.what();
+    }
+    disk.readOnly(false);
+    EXPECT_EQ(SqliteSettingsStore(file()).GetInt("gold"), 5) << "the refused file was left as it was";
+}
+
+TEST_F(SqliteSettingsStoreTest, DamagedFileGoesAsideWithItsLiveLogUntouched) {
+    // A readable file of another shape whose last writes are still only in its log, as a crash
+    // leaves it: judging it must neither fold the log into the file nor delete it.
+    TempFolder source;
+    RawDb raw(source / "settings.db", false);
+    ASSERT_TRUE(raw.Exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0"));
+    ASSERT_TRUE(raw.Exec("CREATE TABLE settings (name TEXT, payload BLOB)"));
+    ASSERT_TRUE(raw.Exec("INSERT INTO settings VALUES ('progress', X'00ff')"));
+    std::filesystem::copy_file(source / "settings.db", file());
+    std::filesystem::copy_file(source / "settings.db-wal", file().string() + "-wal");
+    const std::string fileBytes = ReadFile(file());
+    const std::string logBytes = ReadFile(file().string() + "-wal");
+    ASSERT_FALSE(logBytes.empty());
+
     SqliteSettingsStore store(file());
-    EXPECT_EQ(store.GetInt("good"), 7);
-    EXPECT_EQ(store.GetString("good-text"), "ok");
-    for (const char* key : {"text-as-int", "too-big", "unknown-kind", "float-too-big"}) {
-        SCOPED_TRACE(key);
-        EXPECT_FALSE(store.HasKey(key));
-        EXPECT_TRUE(Log::Contains(key, LogLevel::Warning));
+    ASSERT_FALSE(store.damagedCopy().empty());
+    EXPECT_TRUE(ReadFile(store.damagedCopy()) == fileBytes) << "the damaged file was changed";
+    EXPECT_TRUE(ReadFile(store.damagedCopy().string() + "-wal") == logBytes) << "its log was changed";
+}
+
+struct CutShortCase {
+    const char* name;
+    // The names already moved into the staging folder when the move stopped.
+    std::vector<std::string> moved;
+};
+
+TEST_F(SqliteSettingsStoreTest, MoveAsideCutShortAnywhereIsFinishedAtTheNextStart) {
+    const std::vector<CutShortCase> cases = {
+        {"folder made, nothing moved", {}},
+        {"log moved", {"settings.db-wal"}},
+        {"logs moved", {"settings.db-wal", "settings.db-shm"}},
+        {"everything moved, folder not renamed", {"settings.db-wal", "settings.db-shm", "settings.db"}},
+    };
+    const std::vector<std::pair<std::string, std::string>> set = {
+        {"settings.db", std::string(4096, '\x5a') + "damaged file"},
+        {"settings.db-wal", "its log"},
+        {"settings.db-shm", "its index"},
+    };
+    for (const CutShortCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::filesystem::path staging = folder / "settings.db.damaged-20260101-120000.moving";
+        std::filesystem::create_directory(staging);
+        for (const auto& [name, bytes] : set) {
+            const bool moved = std::find(c.moved.begin(), c.moved.end(), name) != c.moved.end();
+            WriteFile(moved ? staging / name : folder / name, bytes);
+        }
+        Log::ClearLines();
+        {
+            SqliteSettingsStore store(folder / "settings.db");
+            const std::filesystem::path copy = folder / "settings.db.damaged-20260101-120000";
+            EXPECT_EQ(store.damagedCopy(), copy / "settings.db");
+            for (const auto& [name, bytes] : set) EXPECT_TRUE(ReadFile(copy / name) == bytes) << name;
+            EXPECT_FALSE(std::filesystem::exists(staging));
+            EXPECT_TRUE(Log::Contains(copy.string(), LogLevel::Warning));
+            EXPECT_FALSE(store.HasKey("anything"));
+            store.SetInt("fresh", 1);
+        }
+        SqliteSettingsStore reopened(folder / "settings.db");
+        EXPECT_TRUE(reopened.damagedCopy().empty());
+        EXPECT_EQ(reopened.GetInt("fresh"), 1);
     }
-    EXPECT_TRUE(store.damagedCopy().empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, UnwritableFolderThrowsStorageErrorNamingThePath) {
