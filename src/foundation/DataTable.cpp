@@ -47,11 +47,42 @@ std::optional<std::vector<JSONObject>> DataTable::RowsOf(std::string_view key,
     return list;
 }
 
+std::string DataTable::RequireTableText(std::string_view tableName, bool useEncrypt) {
+    std::optional<std::string> text = ReadTableText(tableName, useEncrypt);
+    // An absent table would leave the game running on empty content.
+    if (!text) throw TableError("Table is missing or unreadable.", tableName, 0);
+    return std::move(*text);
+}
+
+std::vector<int> DataTable::RowLines(std::string_view text) {
+    // The same lines as the conversion: split at line feeds, empty entries dropped, the header first.
+    std::vector<int> lines;
+    int number = 1;
+    bool header = true;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > start) {
+            if (!header) lines.push_back(number);
+            header = false;
+        }
+        ++number;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<JSONObject> DataTable::LoadRows(std::string_view tableName, bool useEncrypt) {
+    const std::string text = RequireTableText(tableName, useEncrypt);
+    std::vector<JSONObject> rows =
+        RowsOf(tableName, std::string_view(text)).value_or(std::vector<JSONObject>());
+    if (s_observer) s_observer->OnRows(tableName, rows, RowLines(text));
+    return rows;
+}
+
 void DataTable::LoadLocalFile(std::string_view tableName, bool useEncrypt) {
-    const std::optional<std::string> text = ReadTableText(tableName, useEncrypt);
-    std::optional<std::vector<JSONObject>> rows =
-        RowsOf(tableName, text ? std::optional<std::string_view>(*text) : std::nullopt);
-    if (rows) InsertData(*rows);
+    InsertData(LoadRows(tableName, useEncrypt));
 }
 
 void DataTable::LoadText(const std::optional<std::string_view>& text) {
@@ -107,9 +138,8 @@ void DataTable::LoadFile(std::string_view tableName, bool useEncrypt) {
     if (std::optional<std::string> document = ReadCachedTable(tableName, useEncrypt)) {
         rows = JSONObject(*document).GetJSONList(tableName);
     } else {
-        const std::optional<std::string> text =
-            platform::Application::current().resources().LoadText(tableName);
-        rows = RowsOf(tableName, text ? std::optional<std::string_view>(*text) : std::nullopt);
+        const std::string text = RequireTableText(tableName, useEncrypt);
+        rows = RowsOf(tableName, std::string_view(text));
     }
     if (rows) InsertData(*rows);
 }

@@ -9,10 +9,8 @@
 namespace Tollbrook {
 
 void DataTableSingle::LoadLocalFile(std::string_view tableName, bool useEncrypt) {
-    const std::optional<std::string> text = DataTable::ReadTableText(tableName, useEncrypt);
-    std::optional<std::vector<JSONObject>> rows =
-        DataTable::RowsOf(tableName, text ? std::optional<std::string_view>(*text) : std::nullopt);
-    if (rows && !rows->empty()) InsertData(rows->front());
+    const std::vector<JSONObject> rows = DataTable::LoadRows(tableName, useEncrypt);
+    if (!rows.empty()) InsertData(rows.front());
 }
 
 }  // namespace Tollbrook

@@ -11,7 +11,8 @@ class DataTableSingle {
 public:
     virtual ~DataTableSingle() = default;
 
-    // As DataTable::LoadLocalFile, handing InsertData the first row; later rows are ignored.
+    // As DataTable::LoadLocalFile (observer and errors included), handing InsertData the first row; later
+    // rows are ignored.
     void LoadLocalFile(std::string_view tableName, bool useEncrypt);
 
     virtual void InsertData(const JSONObject& data) = 0;

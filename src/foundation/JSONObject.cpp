@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <unordered_set>
 
 #include "foundation/JSONText.h"
 #include "foundation/TableError.h"
@@ -227,6 +228,7 @@ namespace {
 
 constexpr std::string_view kMustHaveHeader = "Must have header line.";
 constexpr std::string_view kFieldCount = "Field count must match header count.";
+constexpr std::string_view kRepeatedColumn = "Column name repeats in the header.";
 
 struct NumberedLine {
     std::string_view text;
@@ -316,6 +318,17 @@ std::optional<std::string> SeparatedToJson(const std::optional<std::string_view>
     if (lines.size() < 2) throw TableError(kMustHaveHeader, tableName, lines.empty() ? 0 : lines[0].number);
 
     const std::vector<std::string> header = JSONObject::SplitQuotedLine(lines[0].text, separator);
+    // Keys are quoted once: a column name with a quote or backslash must not close its key early, and a
+    // repeated name would silently let one column overwrite another.
+    std::vector<std::string> keys;
+    keys.reserve(header.size());
+    std::unordered_set<std::string_view> names;
+    for (const std::string& name : header) {
+        if (!names.insert(name).second) throw TableError(kRepeatedColumn, tableName, lines[0].number, name);
+        std::string& key = keys.emplace_back();
+        JSONText::AppendQuoted(key, name);
+        key.push_back(':');
+    }
     std::string out;
     out.reserve(value->size() + value->size() / 2 + lines.size() * header.size() * 8);
     out.push_back('[');
@@ -326,9 +339,7 @@ std::optional<std::string> SeparatedToJson(const std::optional<std::string_view>
         for (size_t j = 0; j < header.size(); ++j) {
             const bool bare = IsBareField(fields[j]);
             CheckInFormat(fields[j], bare, tableName, lines[i].number);
-            out.push_back('"');
-            out += header[j];
-            out += "\":";
+            out += keys[j];
             if (bare) {
                 out += fields[j];
             } else {

@@ -156,8 +156,9 @@ public:
     std::optional<std::vector<T>> GetList(std::string_view name) const;
 
     // Table text (tab separated, first line the header) to its JSON form: a list of one object per row.
-    // Nothing for no text. Raises TableError ("Must have header line.", "Field count must match header
-    // count.") naming `tableName` when given and the line.
+    // Nothing for no text. Column names become keys exactly as written. Raises TableError ("Must have header
+    // line.", "Field count must match header count.", and for a repeated column name "Column name repeats
+    // in the header." with the name) naming `tableName` when given and the line.
     static std::optional<std::string> TsvToJson(const std::optional<std::string_view>& value,
                                                 std::string_view tableName = {});
     // The fields of one line in order, each with carriage returns removed. A field that starts with a

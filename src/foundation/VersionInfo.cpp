@@ -1,5 +1,6 @@
 #include "foundation/VersionInfo.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,43 @@
 #include "platform/base/Log.h"
 
 namespace Tollbrook {
+
+namespace {
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        uint32_t cp = 0;
+        uint32_t least = 0;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2, cp = lead & 0x1Fu, least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, cp = lead & 0x0Fu, least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, cp = lead & 0x07u, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length) return false;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (next & 0x3Fu);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::string VersionInfo::fullPath() {
     return CacheFolder::path() + std::string(kFileName);
@@ -50,6 +88,8 @@ void VersionInfo::Import(const JSONObject& data) {
 }
 
 void VersionInfo::Add(PatchInfo info) {
+    // Saving would replace bad bytes, so two such names could collide and the file would not read back.
+    if (!IsValidUtf8(info.name)) throw PatchError("Patch entry name is not valid UTF-8.");
     if (!CacheFolder::IsSafeName(info.name))
         throw PatchError("Patch entry name \"" + info.name + "\" is not a plain file name.");
     if (Find(info.name))

@@ -33,8 +33,8 @@ struct PatchInfo {
     bool operator==(const PatchInfo&) const = default;
 };
 
-// A manifest the server sent or the cache holds that cannot be taken: a name given twice, or a name that
-// would leave the cache folder.
+// A manifest the server sent or the cache holds that cannot be taken: a name given twice, a name that
+// would leave the cache folder, or a name that is not valid UTF-8.
 class PatchError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -56,8 +56,8 @@ public:
     // for an unknown "patchType") as Import does.
     void Load();
     // Empties the manifest, then takes the entries of "VersionInfo", or else "entityVersions" as tables and
-    // "assetVersions" as bundles. Raises PatchError for a name given twice or one that is not a plain file
-    // name; the manifest is then left empty.
+    // "assetVersions" as bundles. Raises PatchError for a name given twice, one that is not a plain file
+    // name or one that is not valid UTF-8; the manifest is then left empty.
     void Import(const JSONObject& data);
     // Writes the stored form (proper JSON escaping, no spaces) over the file in one step; false when the
     // file cannot be written.

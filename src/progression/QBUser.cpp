@@ -20,6 +20,7 @@
 #include "progression/tables/AttendanceTable.h"
 #include "progression/tables/BasketTable.h"
 #include "progression/tables/BowlTable.h"
+#include "progression/tables/ContentCheck.h"
 #include "progression/tables/CouponTable.h"
 #include "progression/tables/CropTable.h"
 #include "progression/tables/CupTable.h"
@@ -59,11 +60,11 @@ struct TableList {
 };
 
 using ContentTables =
-    TableList<ConfigTable, TownQuestTable, MaterialTable, DrinkTable, DecorationTable, CupTable, SideDishTable,
-              BasketTable, RewardPoolTable, CropTable, StageTable, BowlTable, EnchantEntityTable, TownTable,
-              FieldTable, GuestTable, VipTable, VipGachaTable, EnchantStandardTable, UpgradeTable, RecipeTable,
-              AchievementTable, SideDishMachineTable, TownBuffTable, ShopTable, AttendanceTable, TutorialTable,
-              CouponTable>;
+    TableList<ConfigTable, TownQuestTable, MaterialTable, DrinkTable, DecorationTable, CupTable,
+              SideDishTable, BasketTable, RewardPoolTable, CropTable, StageTable, BowlTable,
+              EnchantEntityTable, TownTable, FieldTable, GuestTable, VipTable, VipGachaTable,
+              EnchantStandardTable, UpgradeTable, RecipeTable, AchievementTable, SideDishMachineTable,
+              TownBuffTable, ShopTable, AttendanceTable, TutorialTable, CouponTable>;
 
 }  // namespace
 
@@ -77,7 +78,14 @@ void QBUser::LoadStaticDatas() {
     // Emptied first, so rows left by an earlier failed attempt are never doubled.
     ContentTables::Clear();
     try {
-        ContentTables::Load();
+        // Each table is checked as it arrives, before its rows are built, so a bad cell is reported with its
+        // line rather than read as a zero; what tables say about each other is checked once all are in.
+        ContentCheck check;
+        {
+            DataTable::Observe observe(check);
+            ContentTables::Load();
+        }
+        check.Finish();
     } catch (...) {
         ContentTables::Clear();
         throw;

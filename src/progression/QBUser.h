@@ -65,8 +65,10 @@ public:
 
     // The language table, when it is not built yet or holds no texts.
     static void LoadLang();
-    // The language check, then the 28 content tables once per process, all or nothing: a table error
-    // leaves every table empty and reaches the caller, and the next call loads them all again.
+    // The language check, then the 28 content tables once per process, all or nothing: a missing table, bad
+    // table text or content that breaks the content rules (ContentCheck) is a TableError naming the table,
+    // line and column; it leaves every table empty and reaches the caller, and the next call loads them all
+    // again.
     static void LoadStaticDatas();
     // Rebuilds the wallet and every player-state manager from its settings entry, in their fixed order.
     static void LoadDatas();

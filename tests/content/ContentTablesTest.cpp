@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,16 +15,23 @@
 
 #include "foundation/DataTable.h"
 #include "foundation/JSONObject.h"
+#include "foundation/TableError.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UIAtlasCache.h"
+#include "progression/QBUser.h"
+#include "progression/tables/ContentCheck.h"
+#include "services/LangPack.h"
 
-// Reads the shipped content the way the game does (table text to row documents) and checks what the
-// game's code relies on: every table present and well formed, ids unique, every id one table names
-// present in the table it points to, rates that add up, colours, fixed ids and the drink fruit sets.
+// Reads the shipped content the way the game does (table text to row documents). The content rules the
+// game relies on live in the game's own check (ContentCheck, run by the start-up load): the sample must
+// pass it, and broken copies of the sample must fail it naming the cell to fix. What the check does not
+// cover, the resources the tables name and the language table, is checked here.
 namespace Tollbrook {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The order in which the game loads its tables.
 const std::vector<std::string> kLoadOrder = {
@@ -49,36 +58,6 @@ public:
 
 using Rows = std::vector<JSONObject>;
 
-// Every item of a cell as integers: a "/"-separated list with "|" between groups flattens to one list.
-std::vector<int64_t> Items(const JSONObject& row, std::string_view column) {
-    std::vector<int64_t> out;
-    const JSONValue& v = row.Get(column);
-    if (const auto* i = v.As<int64_t>()) {
-        out.push_back(*i);
-        return out;
-    }
-    if (const auto* d = v.As<double>()) {
-        out.push_back(static_cast<int64_t>(std::llround(*d)));
-        return out;
-    }
-    const std::string* text = v.As<std::string>();
-    if (!text || text->empty()) return out;
-    std::string item;
-    auto flush = [&] {
-        if (!item.empty()) out.push_back(std::stoll(item));
-        item.clear();
-    };
-    for (char c : *text) {
-        if (c == '/' || c == '|') {
-            flush();
-        } else {
-            item += c;
-        }
-    }
-    flush();
-    return out;
-}
-
 // A cell as text whatever its kind (numbers as their decimal text).
 std::string Text(const JSONObject& row, std::string_view column) {
     return row.GetString(column).value_or(std::string());
@@ -97,21 +76,11 @@ std::vector<std::string> Split(const std::string& text, std::string_view separat
     return out;
 }
 
-std::vector<std::vector<double>> NumberGroups(const JSONObject& row, std::string_view column) {
-    std::vector<std::vector<double>> groups;
-    const JSONValue& v = row.Get(column);
-    if (v.IsNumber()) {
-        groups.push_back({row.GetDouble(column)});
-        return groups;
-    }
-    for (const std::string& group : Split(Text(row, column), "|")) {
-        std::vector<double> items;
-        for (const std::string& item : Split(group, "/")) {
-            if (!item.empty()) items.push_back(std::stod(item));
-        }
-        groups.push_back(items);
-    }
-    return groups;
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 class ContentTables : public ::testing::Test {
@@ -119,8 +88,6 @@ protected:
     void SetUp() override {
         for (const std::string& name : kLoadOrder) {
             SCOPED_TRACE(name);
-            ASSERT_TRUE(DataTable::ReadTableText(name, !LoadsUnencrypted(name)).has_value())
-                << "the table text is missing";
             RowCollector collector;
             try {
                 collector.LoadLocalFile(name, !LoadsUnencrypted(name));
@@ -133,19 +100,6 @@ protected:
     }
 
     const Rows& Table(const std::string& name) const { return m_tables.at(name); }
-
-    std::set<int64_t> Ids(const std::string& table) const {
-        std::set<int64_t> ids;
-        for (const JSONObject& row : Table(table)) ids.insert(row.GetLong("ID"));
-        return ids;
-    }
-
-    const JSONObject* Row(const std::string& table, int64_t id) const {
-        for (const JSONObject& row : Table(table)) {
-            if (row.GetLong("ID") == id) return &row;
-        }
-        return nullptr;
-    }
 
     platform::TestApplication m_app;
     std::map<std::string, Rows> m_tables;
@@ -166,435 +120,205 @@ TEST_F(ContentTables, EveryTableConvertsWithOneDocumentPerLine) {
     }
 }
 
-TEST_F(ContentTables, ConfigHasExactlyOneRow) {
-    EXPECT_EQ(Table("Config").size(), 1u);
-}
-
-TEST_F(ContentTables, IdsAreWholeNumbersAndUniquePerTable) {
-    for (const std::string& name : kLoadOrder) {
-        if (name == "Config") continue;
-        SCOPED_TRACE(name);
-        std::set<int64_t> seen;
-        for (const JSONObject& row : Table(name)) {
-            ASSERT_TRUE(row.Get("ID").Is<int64_t>()) << "ID cell " << Text(row, "ID");
-            EXPECT_TRUE(seen.insert(row.GetLong("ID")).second) << "id " << row.GetLong("ID") << " repeats";
-        }
+TEST_F(ContentTables, TheSampleContentPassesTheGameChecksAtStartUp) {
+    QBUser::UnloadStaticDatasForTest();
+    LangPack::Reset();
+    try {
+        QBUser::LoadStaticDatas();
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
     }
-}
+    EXPECT_TRUE(QBUser::isLoadedStaticDatas());
+    QBUser::UnloadStaticDatasForTest();
+    LangPack::Reset();
 
-TEST_F(ContentTables, ListTablesCarryTheSharedColumnsWithEnglishNames) {
-    const std::vector<std::string> languages = {"",      "_ENG", "_THA", "_CHI_S", "_CHI_T",
-                                                "_PTBR", "_RU",  "_ESP", "_GER",   "_ITA"};
+    // The same check over rows read table by table, as a second route to the same verdict.
+    ContentCheck check;
     for (const std::string& name : kLoadOrder) {
-        if (name == "Config") continue;
-        SCOPED_TRACE(name);
-        for (const JSONObject& row : Table(name)) {
-            SCOPED_TRACE("id " + Text(row, "ID"));
-            for (const std::string& suffix : languages) {
-                EXPECT_TRUE(row.Data()->Contains("Name" + suffix)) << "Name" << suffix;
-                EXPECT_TRUE(row.Data()->Contains("Desc" + suffix)) << "Desc" << suffix;
-            }
-            EXPECT_FALSE(Text(row, "Name_ENG").empty());
-        }
+        std::vector<int> lines(Table(name).size());
+        for (size_t i = 0; i < lines.size(); ++i) lines[i] = static_cast<int>(i) + 2;
+        EXPECT_NO_THROW(check.OnRows(name, Table(name), lines)) << name;
     }
+    EXPECT_NO_THROW(check.Finish());
+    EXPECT_EQ(check.IdsOf("Stages").size(), Table("Stages").size());
 }
 
-// A cell that names rows of another table. With a selector, only the entries whose selector entry
-// (the same row's selector cell, item by item when both are lists) is one of `when` are checked.
-struct Reference {
-    std::string table;
-    std::string column;
-    std::string target;
-    std::string selector = {};
-    std::set<std::string> when = {};
+// A copy of the sample content in which one case at a time changes a cell, renames a column or removes
+// a table; every case is put back before the next.
+class BrokenContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const char* sample = std::getenv("KW_CONTENT_ROOT");
+        ASSERT_NE(sample, nullptr) << "KW_CONTENT_ROOT names the sample content";
+        s_root = fs::temp_directory_path() / ("kettlewood-broken-content-" + std::to_string(::getpid()));
+        fs::remove_all(s_root);
+        fs::copy(sample, s_root, fs::copy_options::recursive);
+    }
+    static void TearDownTestSuite() { fs::remove_all(s_root); }
+    void TearDown() override {
+        QBUser::UnloadStaticDatasForTest();
+        LangPack::Reset();
+    }
+
+    static fs::path TablePath(std::string_view table) { return s_root / (std::string(table) + ".txt"); }
+
+    // The line (1-based) of the row with `id`, and the text with that row's `column` set to `cell`; with
+    // an id of "header", the column is renamed to `cell` and the line is the first row's.
+    static std::pair<int, std::string> Edit(const std::string& text, std::string_view id,
+                                            std::string_view column, std::string_view cell) {
+        std::vector<std::string> lines = Split(text, "\n");
+        const std::vector<std::string> header = Split(lines[0], "\t");
+        const auto at = static_cast<size_t>(std::find(header.begin(), header.end(), column) - header.begin());
+        EXPECT_LT(at, header.size()) << column;
+        size_t target = 0;
+        if (id != "header") {
+            for (size_t i = 1; i < lines.size() && target == 0; ++i)
+                if (Split(lines[i], "\t")[0] == id) target = i;
+            EXPECT_NE(target, 0u) << "no row " << id;
+        }
+        std::vector<std::string> fields = Split(lines[target], "\t");
+        fields[at] = std::string(cell);
+        std::string joined;
+        for (size_t i = 0; i < fields.size(); ++i) joined += (i ? "\t" : "") + fields[i];
+        lines[target] = joined;
+        std::string out;
+        for (size_t i = 0; i < lines.size(); ++i) out += (i ? "\n" : "") + lines[i];
+        return {static_cast<int>(target == 0 ? 2 : target + 1), out};
+    }
+
+    // Loads the copy as the game starts and returns the error, or nullopt when the load passed.
+    static std::optional<TableError> Load() {
+        platform::TestApplication app(platform::TestOptions{s_root});
+        QBUser::UnloadStaticDatasForTest();
+        LangPack::Reset();
+        try {
+            QBUser::LoadStaticDatas();
+        } catch (const TableError& e) {
+            EXPECT_FALSE(QBUser::isLoadedStaticDatas());
+            return e;
+        }
+        return std::nullopt;
+    }
+
+    static inline fs::path s_root;
 };
 
-// Ids of 0 or less name nothing in every column below ("none", "any target", "no cookie").
-const std::vector<Reference> kReferences = {
-    {"Config", "BasicGuestIDs", "Guests"},
-    {"Stages", "NormalGuestRecipeID", "Recipes"},
-    {"Stages", "BossRecipeID", "Recipes"},
-    {"Stages", "TutorialID", "Tutorials"},
-    {"Recipes", "MaterialIDs", "Materials"},
-    {"Recipes", "DecorationIDs", "Decorations"},
-    {"Recipes", "DrinkIDs", "Drinks"},
-    {"Recipes", "DrinkDecoIDs", "Decorations"},
-    {"Recipes", "SideDishIDs", "SideDishs"},
-    {"Recipes", "SideDishDecos", "Decorations"},
-    {"Recipes", "CupIDs", "Cups"},
-    {"Recipes", "GuestIDs", "Guests"},
-    {"Guests", "TownID", "Towns"},
-    {"Tutorials", "RecipeID", "Recipes", "TutorialType", {"Order"}},
-    {"Drinks", "Materials", "Materials"},
-    {"Drinks", "CookieHotID", "SideDishs"},
-    {"Drinks", "CookieIceID", "SideDishs"},
-    {"SideDishs", "MaterialID", "Materials"},
-    {"SideDishs", "ValidDecoIDs", "Decorations"},
-    {"Materials", "TanghuruID", "SideDishs"},
-    {"Baskets", "MaterialID", "Materials"},
-    {"Upgrades", "EnchantEntitys", "EnchantEntitys", "UpgradeViewType", {"Direct"}},
-    {"Upgrades", "EnchantEntitys", "Upgrades", "UpgradeViewType", {"Link"}},
-    {"Towns", "EnchantIdGarland", "EnchantEntitys"},
-    {"Towns", "EnchantIdChair", "EnchantEntitys"},
-    {"Towns", "EnchantIdTable", "EnchantEntitys"},
-    {"Towns", "EnchantIdSign", "EnchantEntitys"},
-    {"Towns", "LockTownID", "Towns"},
-    {"Towns", "StartStageID", "Stages"},
-    {"Towns", "RandomStageID", "Stages"},
-    {"Towns", "RandomBossStageID", "Stages"},
-    {"Towns", "TownQuestIDs", "TownQuests"},
-    {"Towns", "DecorationIDs", "Decorations"},
-    {"Towns", "GuestIDs", "Guests"},
-    {"Towns", "MachineID", "SideDishMachines"},
-    {"TownQuests", "TargetIDs", "Towns", "AchievementType", {"OpenTown", "TownBusinessDays"}},
-    {"TownQuests", "TargetIDs", "Materials", "AchievementType", {"UseMaterial", "CompleteFarm"}},
-    {"TownQuests", "TargetIDs", "Decorations", "AchievementType", {"UseDecoration"}},
-    {"TownQuests",
-     "TargetIDs",
-     "SideDishs",
-     "AchievementType",
-     {"SellIcecream", "SellTanghuru", "SellCookie", "SellSideDish"}},
-    {"TownQuests", "TargetIDs", "Drinks", "AchievementType", {"SellDrink"}},
-    {"Vips", "GuestID", "Guests"},
-    {"VipGacha", "IDs", "Vips"},
-    {"RewardPools", "RewardIDs", "Materials", "RewardTypes", {"Material"}},
-    {"RewardPools", "RewardIDs", "Vips", "RewardTypes", {"Vip"}},
-    {"RewardPools", "RewardIDs", "Decorations", "RewardTypes", {"Decoration"}},
-    {"Achievements", "RewardPoolID", "RewardPools"},
-    {"Achievements", "TargetID", "Towns", "AchievementType", {"OpenTown", "TownBusinessDays"}},
-    {"Achievements", "TargetID", "Materials", "AchievementType", {"UseMaterial", "CompleteFarm"}},
-    {"Achievements", "TargetID", "Decorations", "AchievementType", {"UseDecoration"}},
-    {"Achievements",
-     "TargetID",
-     "SideDishs",
-     "AchievementType",
-     {"SellIcecream", "SellTanghuru", "SellCookie", "SellSideDish"}},
-    {"Achievements", "TargetID", "Drinks", "AchievementType", {"SellDrink"}},
-    {"Shops", "RewardPoolID", "RewardPools"},
-    {"Coupons", "RewardPoolID", "RewardPools"},
-    {"Attendances", "RewardPoolID", "RewardPools"},
-    {"Crops", "MaterialID", "Materials"},
-    {"Crops", "RewardPoolID", "RewardPools"},
-};
-
-// The upgrade-id columns of the upgradeable rows, and the lock town some of them carry.
-const std::vector<std::string> kEnchantTables = {"Materials", "Decorations", "SideDishs", "SideDishMachines"};
-const std::vector<std::string> kEnchantColumns = {"EnchantIdQuantity", "EnchantIdRefillTime",
-                                                  "EnchantIdPriceSale", "EnchantIdMixTime"};
-
-TEST_F(ContentTables, EveryReferencedIdExistsInItsTable) {
-    std::vector<Reference> references = kReferences;
-    for (const std::string& table : kEnchantTables) {
-        for (const std::string& column : kEnchantColumns)
-            references.push_back({table, column, "EnchantEntitys"});
-        references.push_back({table, "LockTownID", "Towns"});
-    }
-    for (const Reference& ref : references) {
-        SCOPED_TRACE(ref.table + "." + ref.column + " -> " + ref.target);
-        const std::set<int64_t> targets = Ids(ref.target);
-        for (const JSONObject& row : Table(ref.table)) {
-            if (!row.Data()->Contains(ref.column)) continue;
-            const std::vector<int64_t> ids = Items(row, ref.column);
-            std::vector<std::string> selectors;
-            if (!ref.selector.empty()) selectors = Split(Text(row, ref.selector), "/|");
-            for (size_t i = 0; i < ids.size(); ++i) {
-                if (ids[i] <= 0) continue;
-                if (!ref.selector.empty()) {
-                    const std::string& selector = selectors.size() == 1  ? selectors[0]
-                                                  : i < selectors.size() ? selectors[i]
-                                                                         : std::string();
-                    if (!ref.when.contains(selector)) continue;
-                }
-                EXPECT_TRUE(targets.contains(ids[i]))
-                    << "row " << Text(row, "ID") << " names " << ids[i] << ", which is missing";
-            }
-        }
-    }
-}
-
-TEST_F(ContentTables, ParallelListsOfARowHaveMatchingLengths) {
-    struct Parallel {
-        std::string table;
-        std::string lead;
-        std::vector<std::string> others;
+TEST_F(BrokenContent, EveryBrokenCellStopsTheLoadNamingTableLineAndColumn) {
+    struct Case {
+        const char* name;
+        const char* table;
+        const char* id;
+        const char* column;
+        const char* cell;
+        const char* reason;  // the start of the reason
     };
-    const std::vector<Parallel> parallels = {
-        {"RewardPools", "RewardTypes", {"RewardIDs", "MinRewardValues", "RewardValues"}},
-        {"Recipes", "DrinkIDs", {"DrinkRates"}},
-        {"Recipes", "CupIDs", {"CupRates"}},
-        {"Recipes", "GuestIDs", {"GuestRates"}},
-        {"Recipes", "DrinkDecoIDs", {"DrinkDecoRates"}},
-        {"Recipes", "SideDishDecos", {"SideDishDecoRates"}},
-        {"VipGacha", "IDs", {"Rates"}},
-        {"Towns", "PriceTypes", {"Prices"}},
-        {"EnchantEntitys", "EnchantWealthTypes", {"EnchantPrices"}},
+    const std::vector<Case> cases = {
+        {"delay that is no number", "Stages", "1", "GuestDelaySec", "soon",
+         "\"soon\" is not a whole number."},
+        {"count with a fraction", "Stages", "2", "QuestGuestCount", "2.5", "\"2.5\" is not a whole number."},
+        {"negative guest count", "Stages", "1", "QuestGuestCount", "-1", "-1 is below the least allowed, 0."},
+        {"negative guest delay", "Stages", "3", "GuestDelaySec", "-4", "-4 is below the least allowed, 0."},
+        {"day clock that never runs", "Stages", "1", "StageGameTimeRate", "0", "0 must be above 0."},
+        {"negative patience", "Stages", "1", "BaseWaitOrderSec", "-30", "-30 must be above 0."},
+        {"crop that never grows", "Crops", "1", "GrowTimeSec", "0", "0 is below the least allowed, 1."},
+        {"a rate above one", "Recipes", "1001", "DrinkRates", "1.5/-0.5",
+         "1.5 is above the most allowed, 1."},
+        {"list item that is no number", "Recipes", "1001", "DrinkIDs", "1/two", "Item \"two\" of \"1/two\""},
+        {"rates that do not add up", "Recipes", "1001", "DrinkRates", "0.5/0.4", "The weights \"0.5/0.4\""},
+        {"rates one short", "Recipes", "1001", "DrinkRates", "1",
+         "Holds 1 entries where \"DrinkIDs\" holds 2."},
+        {"repeated id", "Stages", "2", "ID", "1", "Id 1 repeats; line 2 has it first."},
+        {"id that is no number", "Guests", "2", "ID", "B2", "\"B2\" is not a whole number."},
+        {"name that is no member", "Tutorials", "101", "TutorialType", "Dance",
+         "\"Dance\" is not one of the names this column takes."},
+        {"list item that is no member", "EnchantEntitys", "1101", "EnchantWealthTypes", "Gold|Gold|Gems|Gold",
+         "Item \"Gems\" of \"Gold|Gold|Gems|Gold\""},
+        {"colour that is no colour", "Drinks", "1", "ColorTop", "red", "\"red\" is not a colour"},
+        {"stage naming a missing recipe", "Stages", "1", "NormalGuestRecipeID", "999999",
+         "Id 999999 names no row of \"Recipes\"."},
+        {"recipe naming a missing drink", "Recipes", "1001", "DrinkIDs", "1/999",
+         "Id 999 names no row of \"Drinks\"."},
+        {"recipe naming a missing cup", "Recipes", "1001", "CupIDs", "77", "Id 77 names no row of \"Cups\"."},
+        {"order step naming a missing recipe", "Tutorials", "101", "RecipeID", "4242",
+         "Id 4242 names no row of \"Recipes\"."},
+        {"town naming a missing stage", "Towns", "1", "RandomBossStageID", "31337",
+         "Id 31337 names no row of \"Stages\"."},
+        {"guest without its model", "Guests", "1", "Model", "no_such_model",
+         "Guest model \"no_such_model\" has no skeleton resource"},
+        {"fruit without its mix-time upgrade", "Materials", "1", "EnchantIdMixTime", "0",
+         "Id 0 names no row of \"EnchantEntitys\"."},
+        {"column renamed", "Stages", "header", "GuestDelaySec", "GuestDelay", "The column is missing."},
     };
-    for (const Parallel& p : parallels) {
-        for (const JSONObject& row : Table(p.table)) {
-            const std::vector<std::string> lead = Split(Text(row, p.lead), "/|");
-            for (const std::string& other : p.others) {
-                SCOPED_TRACE(p.table + " row " + Text(row, "ID") + " " + p.lead + "/" + other);
-                EXPECT_EQ(Split(Text(row, other), "/|").size(), lead.size());
-            }
-        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string good = ReadFile(TablePath(c.table));
+        const auto [line, broken] = Edit(good, c.id, c.column, c.cell);
+        std::ofstream(TablePath(c.table), std::ios::binary | std::ios::trunc) << broken;
+        const std::optional<TableError> error = Load();
+        std::ofstream(TablePath(c.table), std::ios::binary | std::ios::trunc) << good;
+        ASSERT_TRUE(error.has_value()) << "the broken content loaded";
+        EXPECT_EQ(error->table(), c.table) << error->what();
+        EXPECT_EQ(error->line(), line) << error->what();
+        EXPECT_EQ(error->column(), c.column) << error->what();
+        EXPECT_EQ(error->reason().rfind(c.reason, 0), 0u) << error->what();
     }
+    // Every case was put back: the copy loads again.
+    const std::optional<TableError> error = Load();
+    EXPECT_FALSE(error.has_value()) << error->what();
 }
 
-// Columns drawn with the weighted pick. Single lists must sum to 1; in grouped columns every group does.
-TEST_F(ContentTables, EveryRateListSumsToOne) {
-    const std::vector<std::pair<std::string, std::string>> rates = {
-        {"Recipes", "DrinkRates"},          {"Recipes", "CupRates"},
-        {"Recipes", "GuestRates"},          {"Recipes", "GuestOrderFoodTypeRates"},
-        {"Recipes", "GuestOrderCountRate"}, {"Recipes", "DrinkDecoRates"},
-        {"Recipes", "SideDishDecoRates"},   {"VipGacha", "Rates"},
+TEST_F(BrokenContent, TheMessageNamesTableLineAndColumn) {
+    const std::string good = ReadFile(TablePath("Stages"));
+    std::ofstream(TablePath("Stages"), std::ios::binary | std::ios::trunc)
+        << Edit(good, "3", "BaseWaitOrderSec", "0").second;
+    const std::optional<TableError> error = Load();
+    std::ofstream(TablePath("Stages"), std::ios::binary | std::ios::trunc) << good;
+    ASSERT_TRUE(error.has_value());
+    EXPECT_STREQ(error->what(), "0 must be above 0. (table \"Stages\", line 4, column \"BaseWaitOrderSec\")");
+}
+
+// Faults of a whole table: no line, or the line of the row that breaks the rule.
+TEST_F(BrokenContent, TableWideRulesNameTheTable) {
+    struct Case {
+        const char* name;
+        const char* table;
+        std::function<std::string(const std::string&)> change;
+        const char* reason;
+        int line;
+        const char* column;
     };
-    for (const auto& [table, column] : rates) {
-        for (const JSONObject& row : Table(table)) {
-            SCOPED_TRACE(table + "." + column + " row " + Text(row, "ID"));
-            ASSERT_TRUE(row.Data()->Contains(column));
-            for (const std::vector<double>& group : NumberGroups(row, column)) {
-                double sum = 0;
-                for (double w : group) sum += w;
-                EXPECT_NEAR(sum, 1.0, 1e-6);
-            }
-        }
-    }
-}
-
-TEST_F(ContentTables, ColoursAreWrittenWithAHashAndHexDigits) {
-    const std::vector<std::pair<std::string, std::string>> colours = {
-        {"Drinks", "ColorTop"}, {"Drinks", "ColorBottom"}, {"Vips", "BgColor"}};
-    for (const auto& [table, column] : colours) {
-        for (const JSONObject& row : Table(table)) {
-            SCOPED_TRACE(table + "." + column + " row " + Text(row, "ID"));
-            const std::string colour = Text(row, column);
-            ASSERT_FALSE(colour.empty());
-            EXPECT_EQ(colour[0], '#');
-            EXPECT_TRUE(colour.size() == 7 || colour.size() == 9) << colour;
-            EXPECT_TRUE(std::all_of(colour.begin() + 1, colour.end(), [](char c) {
-                return std::isxdigit(c);
-            })) << colour;
-        }
-    }
-}
-
-TEST_F(ContentTables, FixedIdsTheGameNamesExist) {
-    const std::vector<std::pair<std::string, std::vector<int64_t>>> fixed = {
-        {"Decorations", {1000, 1, 2}},
-        {"SideDishs", {1, 2}},
-        {"SideDishMachines", {4}},
-        {"EnchantEntitys", {6001, 7001, 7002}},
-        {"Stages", {5, 20, 2010}},
-        {"Shops", {1, 2, 3, 13, 14, 15, 20000}},
-        {"VipGacha", {1, 2, 3}},
-        {"Towns", {1, 2, 3, 4, 5, 6, 7}},
-        {"Fields", {1, 2, 3, 4, 5, 6, 7, 8}},
+    const std::vector<Case> cases = {
+        {"missing table", "Coupons", nullptr, "Table is missing or unreadable.", 0, ""},
+        {"row the game names by id", "Shops",
+         [](const std::string& t) { return Edit(t, "20000", "ID", "20001").second; },
+         "Row 20000, which the game names, is missing.", 0, "ID"},
+        {"second row of the one-row table", "Config",
+         [](const std::string& t) { return t + Split(t, "\n")[1] + "\n"; },
+         "Only the first row of this one-row table is read.", 3, ""},
+        {"two default towns", "Towns",
+         [](const std::string& t) {
+             return Edit(Edit(t, "2", "LockType", "Default").second, "2", "Prices", "0").second;
+         },
+         "Exactly one row must be open from the start; 2 are.", 0, "LockType"},
+        {"repeated column name", "Guests",
+         [](const std::string& t) { return Edit(t, "header", "Skin", "Model").second; },
+         "Column name repeats in the header.", 1, "Model"},
     };
-    for (const auto& [table, ids] : fixed) {
-        const std::set<int64_t> present = Ids(table);
-        for (int64_t id : ids) EXPECT_TRUE(present.contains(id)) << table << " lacks row " << id;
-    }
-}
-
-TEST_F(ContentTables, DrinkFruitsAscendAndEveryPartialBlendHasItsRow) {
-    std::set<std::vector<int64_t>> sets;
-    for (const JSONObject& row : Table("Drinks")) sets.insert(Items(row, "Materials"));
-    for (const JSONObject& row : Table("Drinks")) {
-        SCOPED_TRACE("drink " + Text(row, "ID"));
-        const std::vector<int64_t> fruits = Items(row, "Materials");
-        ASSERT_FALSE(fruits.empty());
-        EXPECT_TRUE(std::is_sorted(fruits.begin(), fruits.end()));
-        // Fruit goes into the blender one at a time in any order, so every set one fruit short must blend.
-        if (fruits.size() < 2) continue;
-        for (size_t skip = 0; skip < fruits.size(); ++skip) {
-            std::vector<int64_t> partial;
-            for (size_t i = 0; i < fruits.size(); ++i) {
-                if (i != skip) partial.push_back(fruits[i]);
-            }
-            EXPECT_TRUE(sets.contains(partial)) << "no drink for the fruits without entry " << skip;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string good = ReadFile(TablePath(c.table));
+        if (c.change) {
+            std::ofstream(TablePath(c.table), std::ios::binary | std::ios::trunc) << c.change(good);
+        } else {
+            fs::remove(TablePath(c.table));
         }
-    }
-}
-
-TEST_F(ContentTables, EveryFruitHasAMixTimeUpgrade) {
-    const std::set<int64_t> upgrades = Ids("EnchantEntitys");
-    for (const JSONObject& row : Table("Materials")) {
-        SCOPED_TRACE("material " + Text(row, "ID"));
-        EXPECT_TRUE(upgrades.contains(row.GetLong("EnchantIdMixTime")));
-    }
-}
-
-TEST_F(ContentTables, CropsGrowForAPositiveTime) {
-    for (const JSONObject& row : Table("Crops")) {
-        SCOPED_TRACE("crop " + Text(row, "ID"));
-        ASSERT_TRUE(row.Get("GrowTimeSec").Is<int64_t>());
-        EXPECT_GT(row.GetLong("GrowTimeSec"), 0);
-    }
-}
-
-TEST_F(ContentTables, PriceGroupsAreNeverEmpty) {
-    for (const JSONObject& row : Table("EnchantEntitys")) {
-        SCOPED_TRACE("upgrade " + Text(row, "ID"));
-        for (const std::string& group : Split(Text(row, "EnchantWealthTypes"), "|")) {
-            EXPECT_FALSE(group.empty());
-        }
-    }
-}
-
-TEST_F(ContentTables, DefaultTownAndFieldsCostNothing) {
-    int defaultTowns = 0;
-    for (const JSONObject& row : Table("Towns")) {
-        if (Text(row, "LockType") != "Default") continue;
-        ++defaultTowns;
-        for (int64_t price : Items(row, "Prices")) EXPECT_EQ(price, 0) << "town " << Text(row, "ID");
-    }
-    EXPECT_EQ(defaultTowns, 1);
-    for (const JSONObject& row : Table("Fields")) {
-        if (Text(row, "PaymentType") != "Default") continue;
-        EXPECT_EQ(row.GetLong("Price"), 0) << "field " << Text(row, "ID");
-    }
-}
-
-TEST_F(ContentTables, AttendanceHasSevenDailyDaysAndStreakDaysThreeFiveSeven) {
-    std::vector<int64_t> daily;
-    std::vector<int64_t> streak;
-    for (const JSONObject& row : Table("Attendances")) {
-        (Text(row, "AttendanceType") == "Daily" ? daily : streak).push_back(row.GetLong("Day"));
-    }
-    std::sort(daily.begin(), daily.end());
-    std::sort(streak.begin(), streak.end());
-    EXPECT_EQ(daily, (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(streak, (std::vector<int64_t>{3, 5, 7}));
-}
-
-// Enumeration cells by member name. List cells name a member in every item.
-TEST_F(ContentTables, EveryEnumerationCellNamesAMember) {
-    const std::set<std::string> wealth = {"Gold", "Diamond", "StarGem"};
-    const std::set<std::string> payment = {"Default", "Purchase", "None"};
-    const std::set<std::string> achievement = {"OpenTown",
-                                               "TownBusinessDays",
-                                               "UseMaterial",
-                                               "UseTrash",
-                                               "GainTip",
-                                               "UseGold",
-                                               "SellStraw",
-                                               "SellJelly",
-                                               "UseDecoration",
-                                               "GainStarGem",
-                                               "CompleteFarm",
-                                               "SellIcecream",
-                                               "SellTanghuru",
-                                               "SellCookie",
-                                               "CelebrityInvitation",
-                                               "UseDiamond",
-                                               "NormalGuestOrderSuccess",
-                                               "CelebrityOrderSuccess",
-                                               "GainGold",
-                                               "TownUpgrade",
-                                               "HighScore",
-                                               "OrderSuccess",
-                                               "StageQuestSuccess",
-                                               "SellDrink",
-                                               "SellSideDish",
-                                               "Guest"};
-    const std::set<std::string> popups = {"QuitPopup",
-                                          "CheatPopup",
-                                          "SelectSeedPopup",
-                                          "SelectSeedDetailPopup",
-                                          "FieldRemovePopup",
-                                          "TownQuestPopup",
-                                          "TownUpgradePopup",
-                                          "AchievementPopup",
-                                          "VipPopup",
-                                          "VipGainPopup",
-                                          "VipUpgradePopup",
-                                          "VipRandomInvitePopup",
-                                          "VipLackInviteTicketPopup",
-                                          "VipHelpPopup",
-                                          "StageQuestStartPopup",
-                                          "StageResultPopup",
-                                          "BoosterPurchasePopup",
-                                          "MenuPopup",
-                                          "UpgradePopup",
-                                          "PausePopup",
-                                          "MessagePopup",
-                                          "CollectPopup",
-                                          "GuestProfilePopup",
-                                          "SettingPopup",
-                                          "CouponPopup",
-                                          "UploadPopup",
-                                          "DownloadPopup",
-                                          "UserInfoPopup",
-                                          "ShopInducePopup",
-                                          "FarmAdPopup",
-                                          "CreditPopup",
-                                          "ShopPopup",
-                                          "RewardPopup",
-                                          "AttendancePopup",
-                                          "TutorialPopup",
-                                          "WorldMapPopup",
-                                          "OutroPopup",
-                                          "TutorialLobbyPopup",
-                                          "ShopDetailPopup",
-                                          "VipGachaRatePopup",
-                                          "ShopDetailPopupJewel",
-                                          "OutOfIndex"};
-    struct EnumColumn {
-        std::string table;
-        std::string column;
-        std::set<std::string> members;
-    };
-    const std::vector<EnumColumn> columns = {
-        {"Tutorials",
-         "TutorialType",
-         {"Order", "DragStart", "DragEnd", "Touch", "RecipePopup", "TutorialPopup", "None"}},
-        {"Tutorials", "FoodType", {"Drink", "SideDish", "None"}},
-        {"Tutorials", "TutorialEvent", {"Touch", "None"}},
-        {"Tutorials",
-         "ObjectType",
-         {"Material", "Straw", "Topping", "Blender", "Interior", "Elemental", "SideDish", "GuestCup",
-          "GuestCoin", "TrashCan", "Tanghuru", "Cookie", "Guest", "Candy", "None"}},
-        {"Tutorials", "DescPositionType", {"Center", "Top", "Bottom"}},
-        {"Decorations", "DecoType", {"Straw", "Topping", "Elemental", "Candy"}},
-        {"Decorations", "PositionType", {"Center", "Top", "Bottom"}},
-        {"Decorations", "BowlInnerImageType", {"Single", "Multi", "None"}},
-        {"Bowls", "DecoType", {"Straw", "Topping", "Elemental", "Candy"}},
-        {"SideDishs", "SideDishType", {"Icecream", "Cookie", "Tanghuru", "None"}},
-        {"SideDishMachines", "Elemental", {"Ice", "Hot", "None"}},
-        {"SideDishMachines", "SideDishType", {"Icecream", "Cookie", "Tanghuru", "None"}},
-        {"EnchantEntitys", "EnchantWealthTypes", wealth},
-        {"EnchantStandards", "VipEnchantWealthType", wealth},
-        {"Upgrades", "UpgradeViewType", {"Direct", "Link", "None"}},
-        {"Shops", "ShopMenuType", {"Other", "Package", "StarGem", "Diamond", "Gold", "None"}},
-        {"Shops", "PriceType", {"Gold", "Diamond", "Cash", "AD", "StarGem", "None"}},
-        {"Shops", "ResultPopupType", popups},
-        {"Shops", "ShopDetailPopupType", {"Normal", "Jewel", "None"}},
-        {"Shops", "PurchaseLimitType", {"Account", "Day", "None"}},
-        {"RewardPools", "RewardProvideType", {"Random", "Normal", "None"}},
-        {"RewardPools", "RewardTypes", {"Gold", "Diamond", "Material", "Gem", "Vip", "Decoration", "None"}},
-        {"Achievements", "AchievementType", achievement},
-        {"Achievements", "RepeatType", {"Once", "Repeat"}},
-        {"TownQuests", "AchievementType", achievement},
-        {"Towns", "LockType", payment},
-        {"Towns", "PriceTypes", wealth},
-        {"TownBuffs",
-         "SkillType",
-         {"BusinessIncrease", "GuestArrivalDecrease", "PriceIncrease", "TipIncrease", "None"}},
-        {"Attendances", "AttendanceType", {"Daily", "Sequence"}},
-        {"Fields", "PaymentType", payment},
-        {"Crops", "SeedPriceType", wealth},
-    };
-    for (const EnumColumn& e : columns) {
-        for (const JSONObject& row : Table(e.table)) {
-            SCOPED_TRACE(e.table + "." + e.column + " row " + Text(row, "ID"));
-            ASSERT_TRUE(row.Data()->Contains(e.column));
-            const std::string cell = Text(row, e.column);
-            // An empty price list is allowed (a free town); every other enumeration cell needs a member.
-            if (cell.empty() && e.column == "PriceTypes") continue;
-            for (const std::string& item : Split(cell, "/|")) {
-                EXPECT_TRUE(e.members.contains(item)) << '"' << item << "\" is no member";
-            }
-        }
+        const std::optional<TableError> error = Load();
+        std::ofstream(TablePath(c.table), std::ios::binary | std::ios::trunc) << good;
+        ASSERT_TRUE(error.has_value()) << "the broken content loaded";
+        EXPECT_EQ(error->table(), c.table) << error->what();
+        EXPECT_EQ(error->reason(), c.reason) << error->what();
+        EXPECT_EQ(error->line(), c.line) << error->what();
+        EXPECT_EQ(error->column(), c.column) << error->what();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,11 +149,35 @@ TEST_F(DataTableTest, LineShapesConvertAsTheFormatSays) {
     }
 }
 
-TEST_F(DataTableTest, DuplicateColumnsKeepTheLastField) {
-    const auto rows = DataTable::RowsOf("T", std::string_view("ID\tName\tName\n1\tfirst\tsecond\n"));
-    ASSERT_TRUE(rows);
-    EXPECT_EQ((*rows)[0].GetString("Name"), "second");
-    EXPECT_EQ((*rows)[0].Data()->size(), 2u);
+TEST_F(DataTableTest, ARepeatedColumnNameIsAnErrorNamingTheColumn) {
+    try {
+        DataTable::RowsOf("T", std::string_view("\nID\tName\tPrice\tName\n1\tfirst\t3\tsecond\n"));
+        ADD_FAILURE() << "no error";
+    } catch (const TableError& e) {
+        EXPECT_EQ(e.reason(), "Column name repeats in the header.");
+        EXPECT_EQ(e.table(), "T");
+        EXPECT_EQ(e.line(), 2);
+        EXPECT_EQ(e.column(), "Name");
+        EXPECT_EQ(std::string(e.what()),
+                  "Column name repeats in the header. (table \"T\", line 2, column \"Name\")");
+    }
+}
+
+// Column names are keys exactly as written, so no name can end its key early and spill into the row.
+TEST_F(DataTableTest, ColumnNamesWithQuotesAndBackslashesStayTheirOwnColumns) {
+    const std::vector<std::string> names = {"A\"", "Say \"hi\"", "B\\", "C\\\"", "Tab\x01", "Key\":0,\"ID"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string text = "ID\t" + name + "\tLast\n1\tx\t9\n2\ty\t8\n";
+        const auto rows = DataTable::RowsOf("T", std::string_view(text));
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->size(), 2u);
+        for (const JSONObject& row : *rows) EXPECT_EQ(row.Data()->size(), 3u);
+        EXPECT_EQ((*rows)[0].GetInt("ID"), 1);
+        EXPECT_EQ((*rows)[0].GetString(name), "x");
+        EXPECT_EQ((*rows)[1].GetString(name), "y");
+        EXPECT_EQ((*rows)[1].GetInt("Last"), 8);
+    }
 }
 
 TEST_F(DataTableTest, BadTableTextRaisesErrorsNamingTableAndLine) {
@@ -172,7 +197,6 @@ TEST_F(DataTableTest, BadTableTextRaisesErrorsNamingTableAndLine) {
         {"long row", "A\tB\n1\t2\t3\n", "Field count must match header count.", 2},
         {"group separators", "A\n1,000\n", "Numbers must not have group separators.", 2},
         {"single trailing backslash", "A\nab\\\n", "Field must not end in a single backslash.", 2},
-        {"column name with a quote", "A\"\n1\n", "Table text does not form JSON rows.", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,14 +218,66 @@ TEST_F(DataTableTest, BadTableTextRaisesErrorsNamingTableAndLine) {
     }
 }
 
-TEST_F(DataTableTest, MissingResourceLeavesTheTableEmptyAndRaisesNothing) {
+TEST_F(DataTableTest, AMissingTableIsAnErrorNamingIt) {
     Open();
-    RowTable table;
-    EXPECT_NO_THROW(table.LoadLocalFile("NoSuchTable", true));
-    EXPECT_TRUE(table.rows.empty());
-    SingleTable single;
-    EXPECT_NO_THROW(single.LoadLocalFile("NoSuchTable", true));
-    EXPECT_TRUE(single.rows.empty());
+    const std::vector<std::pair<const char*, std::function<void()>>> loads = {
+        {"list", [] { RowTable().LoadLocalFile("NoSuchTable", true); }},
+        {"single row", [] { SingleTable().LoadLocalFile("NoSuchTable", true); }},
+        {"delivered or shipped", [] { RowTable().LoadFile("NoSuchTable", false); }},
+    };
+    for (const auto& [name, load] : loads) {
+        SCOPED_TRACE(name);
+        try {
+            load();
+            ADD_FAILURE() << "no error";
+        } catch (const TableError& e) {
+            EXPECT_EQ(e.table(), "NoSuchTable");
+            EXPECT_EQ(std::string(e.what()), "Table is missing or unreadable. (table \"NoSuchTable\")");
+        }
+    }
+}
+
+class RecordingObserver : public TableObserver {
+public:
+    void OnRows(std::string_view table, const std::vector<JSONObject>& rows,
+                const std::vector<int>& lines) override {
+        tables.emplace_back(table);
+        rowCounts.push_back(rows.size());
+        this->lines = lines;
+        if (refuse) throw TableError("refused", table, lines.empty() ? 0 : lines.front());
+    }
+    std::vector<std::string> tables;
+    std::vector<size_t> rowCounts;
+    std::vector<int> lines;
+    bool refuse = false;
+};
+
+TEST_F(DataTableTest, TheObserverSeesEveryRowWithItsLineBeforeInsertion) {
+    Write("Rows", "\nID\tName\n1\tApple\n\n\n2\tPear\n3\tPlum");
+    Write("Config", "Speed\n3\n4\n");
+    Open();
+    RecordingObserver observer;
+    {
+        DataTable::Observe observe(observer);
+        RowTable table;
+        table.LoadLocalFile("Rows", true);
+        EXPECT_EQ(table.rows.size(), 3u);
+        EXPECT_EQ(observer.lines, (std::vector<int>{3, 6, 7}));
+        SingleTable config;
+        config.LoadLocalFile("Config", true);
+        EXPECT_EQ(observer.lines, (std::vector<int>{2, 3}));
+
+        observer.refuse = true;
+        RowTable refused;
+        EXPECT_THROW(refused.LoadLocalFile("Rows", true), TableError);
+        EXPECT_TRUE(refused.rows.empty());
+    }
+    EXPECT_EQ(observer.tables, (std::vector<std::string>{"Rows", "Config", "Rows"}));
+    EXPECT_EQ(observer.rowCounts, (std::vector<size_t>{3, 2, 3}));
+    EXPECT_EQ(DataTable::observer(), nullptr);
+    RowTable unobserved;
+    unobserved.LoadLocalFile("Rows", true);
+    EXPECT_EQ(observer.tables.size(), 3u);
 }
 
 TEST_F(DataTableTest, LoadingTwiceAppendsTwice) {

@@ -114,6 +114,11 @@ TEST_F(VersionInfoTest, RefusedManifestsRaiseAndLeaveTheManifestEmpty) {
         {"dot", table(".")},
         {"missing name", R"({"assetVersions":[{"url":"u","version":"v"}]})"},
         {"bad patch type", R"({"VersionInfo":[{"patchType":"Texture","name":"a","url":"","version":""}]})"},
+        {"stray continuation byte", table("Sta\x80ges")},
+        {"overlong slash", table("a\xC0\xAF")},
+        {"surrogate", table("a\xED\xA0\x80")},
+        {"cut-off sequence", table("a\xE2\x82")},
+        {"above the last code point", table("a\xF4\x90\x80\x80")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -156,4 +161,25 @@ TEST_F(VersionInfoTest, CheckPatchReplacesADamagedStoredManifest) {
     stored.Load();
     ASSERT_EQ(stored.patchInfos.size(), 1u);
     EXPECT_EQ(stored.patchInfos[0].first, "sound");
+}
+
+TEST_F(VersionInfoTest, NamesDifferingOnlyInBadBytesAreRefusedAndTheStoredManifestStaysReadable) {
+    ASSERT_TRUE(PatchManager::CheckPatch(
+        JSONObject(R"({"entityVersions":[{"name":"Stages","url":"u","version":"v"}]})")));
+    const std::string before = StoredText();
+    // Both would be written as "a" and U+FFFD, and the file would then hold one name twice.
+    EXPECT_THROW(PatchManager::CheckPatch(JSONObject("{\"entityVersions\":[{\"name\":\"a\xFF\",\"url\":\"\","
+                                                     "\"version\":\"\"},{\"name\":\"a\xFE\",\"url\":\"\","
+                                                     "\"version\":\"\"}]}")),
+                 PatchError);
+    EXPECT_EQ(StoredText(), before);
+
+    ASSERT_TRUE(PatchManager::CheckPatch(
+        JSONObject("{\"entityVersions\":[{\"name\":\"Caf\xC3\xA9\",\"url\":\"u\",\"version\":\"v\"},"
+                   "{\"name\":\"\xF0\x9F\x8D\x93\",\"url\":\"u\",\"version\":\"v\"}]}")));
+    VersionInfo stored;
+    stored.Load();
+    ASSERT_EQ(stored.patchInfos.size(), 2u);
+    EXPECT_EQ(stored.patchInfos[0].first, "Caf\xC3\xA9");
+    EXPECT_EQ(stored.patchInfos[1].first, "\xF0\x9F\x8D\x93");
 }

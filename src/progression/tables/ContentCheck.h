@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/DataTable.h"
+#include "foundation/JSONObject.h"
+
+namespace Tollbrook {
+
+// The content rules the game's code relies on, checked once while the content tables load so that broken
+// content stops the game with the cell to fix instead of playing on with zeros. Installed as the table
+// observer: each table is checked on its own as it arrives (cell kinds, ranges, unique ids, lists of one
+// row that go together), and Finish checks what tables say about each other (every id that names a row
+// elsewhere, the rows the game names by id, the guest models). Every fault is a TableError naming the
+// table, the line and the column; the first one found is raised. The work is linear in the content: ids
+// are indexed once per table and every reference is one lookup.
+class ContentCheck final : public TableObserver {
+public:
+    void OnRows(std::string_view table, const std::vector<JSONObject>& rows,
+                const std::vector<int>& lines) override;
+    // Needs every content table to have been seen; a table that never arrived is a TableError.
+    void Finish() const;
+
+    // The ids of one table seen so far, with the line of each; empty for a table not seen.
+    const std::unordered_map<int64_t, int>& IdsOf(std::string_view table) const;
+
+private:
+    struct Seen {
+        std::vector<JSONObject> rows;
+        std::vector<int> lines;
+        std::unordered_map<int64_t, int> ids;  // id to its line
+    };
+
+    const Seen* Find(std::string_view table) const;
+
+    std::vector<std::pair<std::string, Seen>> m_tables;
+};
+
+}  // namespace Tollbrook
