@@ -34,14 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The order in which the game loads its tables.
-const std::vector<std::string> kLoadOrder = {
-    "Config",         "TownQuests",   "Materials",        "Drinks",
-    "Decorations",    "Cups",         "SideDishs",        "Baskets",
-    "RewardPools",    "Crops",        "Stages",           "Bowls",
-    "EnchantEntitys", "Towns",        "Fields",           "Guests",
-    "Vips",           "VipGacha",     "EnchantStandards", "Upgrades",
-    "Recipes",        "Achievements", "SideDishMachines", "TownBuffs",
-    "Shops",          "Attendances",  "Tutorials",        "Coupons"};
+const std::vector<std::string> kLoadOrder(std::begin(ContentCheck::kTables), std::end(ContentCheck::kTables));
 
 // Tables the game loads with the encryption flag off; it has no effect on plain text either way.
 bool LoadsUnencrypted(std::string_view table) {

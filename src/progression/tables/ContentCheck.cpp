@@ -400,16 +400,6 @@ const std::vector<std::pair<std::string_view, std::vector<int64_t>>> kFixedIds =
     {"Fields", {1, 2, 3, 4, 5, 6, 7, 8}},
 };
 
-// The tables the game loads; each must have arrived before Finish.
-constexpr std::string_view kContentTables[] = {
-    "Config",         "TownQuests",   "Materials",        "Drinks",
-    "Decorations",    "Cups",         "SideDishs",        "Baskets",
-    "RewardPools",    "Crops",        "Stages",           "Bowls",
-    "EnchantEntitys", "Towns",        "Fields",           "Guests",
-    "Vips",           "VipGacha",     "EnchantStandards", "Upgrades",
-    "Recipes",        "Achievements", "SideDishMachines", "TownBuffs",
-    "Shops",          "Attendances",  "Tutorials",        "Coupons"};
-
 // One row being checked: every fault names its table, line and column.
 struct Cell {
     std::string_view table;
@@ -771,7 +761,7 @@ void ContentCheck::OnRows(std::string_view table, const std::vector<JSONObject>&
 }
 
 void ContentCheck::Finish() const {
-    for (std::string_view table : kContentTables)
+    for (std::string_view table : kTables)
         if (!Find(table)) throw TableError("Table is missing or unreadable.", table, 0);
 
     std::vector<std::string_view> ids;

@@ -20,6 +20,16 @@ namespace Tollbrook {
 // are indexed once per table and every reference is one lookup.
 class ContentCheck final : public TableObserver {
 public:
+    // The content tables in the game's load order; each must have arrived before Finish.
+    static constexpr std::string_view kTables[] = {
+        "Config",         "TownQuests",   "Materials",        "Drinks",
+        "Decorations",    "Cups",         "SideDishs",        "Baskets",
+        "RewardPools",    "Crops",        "Stages",           "Bowls",
+        "EnchantEntitys", "Towns",        "Fields",           "Guests",
+        "Vips",           "VipGacha",     "EnchantStandards", "Upgrades",
+        "Recipes",        "Achievements", "SideDishMachines", "TownBuffs",
+        "Shops",          "Attendances",  "Tutorials",        "Coupons"};
+
     void OnRows(std::string_view table, const std::vector<JSONObject>& rows,
                 const std::vector<int>& lines) override;
     // Needs every content table to have been seen; a table that never arrived is a TableError.
