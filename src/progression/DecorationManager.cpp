@@ -6,6 +6,7 @@
 #include "progression/SavedEntryLoad.h"
 #include "progression/StageRecordManager.h"
 #include "progression/TownSaveText.h"
+#include "progression/tables/BowlData.h"
 #include "progression/tables/DecorationTable.h"
 
 namespace Tollbrook {
@@ -16,6 +17,14 @@ int32_t Cost(const Decoration& deco, int32_t units) {
     const DecorationData* data = deco.DecorationData();
     const int32_t price = data ? data->PurchasePrice() : 0;
     return platform::Numbers::WrapNegate(platform::Numbers::WrapMultiply(units, price));
+}
+
+// The room to fill; a bowl is never charged for more than it holds, whatever its stock (a saved one
+// below zero reads 0, but code may still set one).
+int32_t Room(const Decoration& deco) {
+    const int32_t room = deco.GetEmptyValue();
+    const BowlData* bowl = deco.BowlData();
+    return bowl ? platform::Numbers::Min(room, platform::Numbers::Max(bowl->MaxValue(), 0)) : room;
 }
 
 }  // namespace
@@ -67,12 +76,12 @@ void DecorationManager::Add(Decoration* deco, int32_t v) {
 
 int32_t DecorationManager::GetUseRefillGold(const Decoration* deco) const {
     if (!deco || !deco->DecorationData()) return 0;
-    return Cost(*deco, deco->GetEmptyValue());
+    return Cost(*deco, Room(*deco));
 }
 
 int32_t DecorationManager::Refill(Decoration* deco, bool isUseWealth) {
     if (!deco) return 0;
-    const int32_t room = deco->GetEmptyValue();
+    const int32_t room = Room(*deco);
     // An over-full container (a saved value above its capacity) would be emptied down and paid for.
     if (room <= 0) return 0;
     deco->Add(room);

@@ -367,7 +367,7 @@ TEST(SavedEntry, ADayCountPastTheContentsStagesGoesBackToTheLastStageItHas) {
     for (const DayCase& c : std::vector<DayCase>{{12, 12, 10}, {INT32_MAX, INT32_MAX - 1, 10}}) ExpectDays(c);
 }
 
-TEST(SavedEntry, ARefillNeverChargesForMoreThanTheBasketHolds) {
+TEST(SavedEntry, ARefillNeverChargesForMoreThanTheBasketOrBowlHolds) {
     StockFixture tables;
     EnchantManager::Instance()->LoadDatas();
     MaterialManager::Instance()->LoadDatas();
@@ -380,6 +380,15 @@ TEST(SavedEntry, ARefillNeverChargesForMoreThanTheBasketHolds) {
     EXPECT_EQ(baskets.GetUseRefillGold(basket.get()), -30);
     EXPECT_EQ(baskets.Refill(basket.get(), true), -30);
     EXPECT_EQ(basket->Value(), 2);
+
+    // The straw's bowl holds 20 at its first level and costs 2 a unit.
+    DecorationManager::Instance()->LoadDatas();
+    DecorationManager& decorations = *DecorationManager::Instance();
+    const std::shared_ptr<Decoration> straw = decorations.Get(2);
+    straw->Value(-5);
+    EXPECT_EQ(decorations.GetUseRefillGold(straw.get()), -40);
+    EXPECT_EQ(decorations.Refill(straw.get(), true), -40);
+    EXPECT_EQ(straw->Value(), 15);
 }
 
 TEST(SavedEntry, TheWalletStopsAtTheSixtyFourBitEnds) {
