@@ -12,6 +12,7 @@
 #include "progression/QBUser.h"
 #include "progression/QBUtil.h"
 #include "progression/RecordManager.h"
+#include "progression/SavedEntryLoad.h"
 #include "progression/TownManager.h"
 #include "progression/TownSaveText.h"
 #include "progression/Wealth.h"
@@ -43,8 +44,14 @@ Field::Field(const JSONObject& saved)
       m_Index(TownSaveText::ReadInt(saved, "Index")),
       m_MaterialID(TownSaveText::ReadInt(saved, "MaterialID")),
       m_cropPlantingTime(ReadDate(saved, "CropPlantingTime")) {
-    if (!saved.Get("CropDataID").IsNothing())
-        m_cropData = CropTable::GetShared(TownSaveText::ReadInt(saved, "CropDataID"));
+    if (!saved.Get("CropDataID").IsNothing()) {
+        const int32_t crop = TownSaveText::ReadInt(saved, "CropDataID");
+        m_cropData = CropTable::GetShared(crop);
+        // The rewrite would drop a crop the table lacks.
+        if (!m_cropData)
+            SavedEntryLoad::NoteCurrent(
+                platform::Formatter::Format("field {0} grows crop {1}, which has no row", m_Index, crop));
+    }
 }
 
 Field::Field(int index, Tollbrook::FieldStatus status) : m_FieldStatus(status), m_Index(index) {
