@@ -39,7 +39,8 @@ Town::Town(const JSONObject& saved)
     const JSONValue buffs = TownSaveText::ReadNested(saved, "TownBuff");
     const JSONListPtr* list = buffs.As<JSONListPtr>();
     if (!list || !*list) {
-        if (!buffs.Is<JSONListPtr>() && !saved.Get("TownBuff").IsNothing() && !buffs.Is<std::monostate>())
+        // Absent or unreadable text needs no note here (ReadNested made it); another kind does.
+        if (!buffs.Is<JSONListPtr>() && !buffs.Is<std::monostate>())
             SavedEntryLoad::NoteCurrent(
                 platform::Formatter::Format("the boosters of town {0} are no list", m_ID));
         // An empty stored list is a town without boosters.

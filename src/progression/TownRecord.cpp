@@ -21,7 +21,8 @@ TownRecord::TownRecord(const JSONObject& saved) : m_TownID(TownSaveText::ReadInt
     const JSONValue counters = TownSaveText::ReadNested(saved, "Dict");
     const JSONMapPtr* map = counters.As<JSONMapPtr>();
     if (!map || !*map) {
-        if (counters.Is<JSONListPtr>())
+        // Absent or unreadable text needs no note here (ReadNested made it); another kind does.
+        if (!counters.Is<std::monostate>() && !counters.Is<JSONMapPtr>())
             SavedEntryLoad::NoteCurrent(
                 platform::Formatter::Format("the counters of town record {0} are no map", m_TownID));
         return;

@@ -23,7 +23,7 @@ bool TownSaveText::ReadList(SavedEntryLoad& load, std::vector<JSONObject>& recor
     const JSONValue value = JSONText::Read(text);
     const JSONListPtr* list = value.As<JSONListPtr>();
     if (!list || !*list) {
-        // An empty list reads as no list pointer; it is a readable entry with no records.
+        // A list without its pointer holds no records; it is no damage.
         if (value.Is<JSONListPtr>()) return true;
         load.Note("the text is not a JSON list");
         return false;
