@@ -164,6 +164,7 @@ void HeadlessHost::Prepare() {
     QBUser::InstallBackKeyHooks();
     TutorialManager::InstallHooks();
     QBUser::LoadDatas();
+    if (m_options.beforeEnter) m_options.beforeEnter();
 
     // As the lobby enters a town: the town at its stage of the day. The tutorial's scene steps are not
     // built, so its days are played as normal ones.

@@ -75,6 +75,9 @@ struct HostOptions {
     std::function<void(const std::string&)> log;
     // A day that has not reached its result in this many seconds stops the run.
     double maxDaySeconds = 1800;
+    // Runs once the player state is loaded, before the town is entered: a run that starts further on
+    // (business days, upgrade levels) sets it up here.
+    std::function<void()> beforeEnter;
 };
 
 // The headless day runner: loads the content and the player state into an application, enters the town

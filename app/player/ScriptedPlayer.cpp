@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "progression/Basket.h"
 #include "progression/Decoration.h"
+#include "progression/EnchantEntity.h"
 #include "progression/QBUser.h"
 #include "progression/tables/DecoType.h"
 #include "progression/tables/DecorationData.h"
@@ -40,6 +41,7 @@
 #include "shift/stations/RefillObject.h"
 #include "widgets/CommonStatus.h"
 #include "widgets/vyDragScriptUpdate.h"
+#include "widgets/vyGaugeTimerTypeB.h"
 
 namespace Tollbrook::Player {
 
@@ -59,6 +61,11 @@ constexpr double kRefillSec = 6.0;
 constexpr double kCleanSec = 1.0;
 constexpr double kFlightSec = 0.3;
 constexpr double kResultReadSec = 0.3;
+// A press answered in the frames after its release (a drop taken or refused, a refill started).
+constexpr double kTapSec = 0.5;
+// Planning a layer: a drag, and the pour's drag.
+constexpr double kDragSec = 0.25;
+constexpr double kPourSec = 0.3;
 // Leaving the result: 1 s of transition, the load, the new scene's start.
 constexpr double kNextDaySec = 6.0;
 // The same step planned this many times in a row means the scene does not answer it.
@@ -168,13 +175,17 @@ StageResultPopup* ScriptedPlayer::resultPopup() const {
 
 void ScriptedPlayer::Update(double now) {
     m_now = now;
+    // Once the day's result shows, nothing still awaited on the play field matters.
+    if (m_phase == Phase::Playing && dynamic_cast<StageResultPopup*>(TopPopup())) {
+        m_watches.clear();
+        if (!m_plan.empty() && platform::Input::queuedSteps() == 0) {
+            m_plan.clear();
+            m_stepStarted = false;
+        }
+    }
+    CheckWatches(now);
     // Our own pointer steps are still being played out.
     if (platform::Input::queuedSteps() > 0) return;
-    // Once the day's result shows, nothing still awaited on the play field matters.
-    if (m_phase == Phase::Playing && !m_plan.empty() && dynamic_cast<StageResultPopup*>(TopPopup())) {
-        m_plan.clear();
-        m_stepStarted = false;
-    }
     for (int guard = 0; guard < 8; ++guard) {
         if (m_plan.empty()) {
             m_currentStep.clear();
@@ -193,6 +204,9 @@ void ScriptedPlayer::Update(double now) {
         }
         const bool held = !step.until || step.until();
         if (held && now - m_stepStart >= step.minSeconds) {
+            if (step.settles)
+                m_watches.push_back({std::move(step.name), std::move(step.settles), step.settleTimeout,
+                                     now + step.settleTimeout});
             m_plan.pop_front();
             m_stepStarted = false;
             continue;
@@ -200,22 +214,17 @@ void ScriptedPlayer::Update(double now) {
         if (now - m_stepStart > step.timeout)
             throw PlayerStopped(
                 platform::Formatter::Format("timed out after {0:0.0} s: {1}", step.timeout, step.name));
-        if (step.sideWork && !TopPopup()) {
-            // A long wait: short work goes first, then the wait resumes (its clock starts again).
-            std::deque<Step> waiting;
-            waiting.swap(m_plan);
-            RefreshSlots();
-            if (PlanPile() || PlanRefills(true)) {
-                m_stepStarted = false;
-                // Its input was played already; only its wait resumes.
-                waiting.front().input.clear();
-                for (Step& s : waiting) m_plan.push_back(std::move(s));
-                continue;
-            }
-            m_plan.swap(waiting);
-        }
         return;
     }
+}
+
+void ScriptedPlayer::CheckWatches(double now) {
+    if (m_watches.empty()) return;
+    std::erase_if(m_watches, [](const Watch& w) { return !w.settled || w.settled(); });
+    for (const Watch& w : m_watches)
+        if (now > w.deadline)
+            throw PlayerStopped(
+                platform::Formatter::Format("timed out after {0:0.0} s: {1}", w.timeout, w.name));
 }
 
 void ScriptedPlayer::NoteProgress(const std::string& name) {
@@ -232,7 +241,7 @@ void ScriptedPlayer::Tap(std::string name, Vector3 at, std::function<bool()> unt
                          double minSeconds) {
     const platform::Vector2 p = Screen(at);
     NoteProgress(name);
-    Step step{std::move(name), {}, std::move(until), minSeconds, timeout};
+    Step step{std::move(name), {}, std::move(until), minSeconds, timeout, {}, 0};
     step.input.push_back({Pointer::Down, p, false, true});
     step.input.push_back({Pointer::Up, p, false, true});
     m_plan.push_back(std::move(step));
@@ -240,7 +249,7 @@ void ScriptedPlayer::Tap(std::string name, Vector3 at, std::function<bool()> unt
 
 void ScriptedPlayer::TapScreen(std::string name, platform::Vector2 p, std::function<bool()> until,
                                double timeout) {
-    Step step{std::move(name), {}, std::move(until), 0, timeout};
+    Step step{std::move(name), {}, std::move(until), 0, timeout, {}, 0};
     step.input.push_back({Pointer::Down, p, false, true});
     step.input.push_back({Pointer::Up, p, false, true});
     m_plan.push_back(std::move(step));
@@ -251,7 +260,7 @@ void ScriptedPlayer::Drag(std::string name, Vector3 from, Vector3 to, std::funct
     const platform::Vector2 a = Screen(from);
     const platform::Vector2 b = Screen(to);
     NoteProgress(name);
-    Step step{std::move(name), {}, std::move(until), minSeconds, timeout};
+    Step step{std::move(name), {}, std::move(until), minSeconds, timeout, {}, 0};
     step.input.push_back({Pointer::Down, a, false, true});
     // The drag starts on the first held frame, and the object keeps the distance it had from the pointer
     // then: that frame moves just past the start distance, so the object ends a few pixels short of the
@@ -293,6 +302,7 @@ void ScriptedPlayer::LeaveResult(std::string_view button, std::string step, std:
     m_leftLayer = m_layer;
     m_layer = {};
     m_phase = Phase::Leaving;
+    m_watches.clear();
     TapScreen(std::move(step), {s.x, s.y}, std::move(arrived), Timeout(kNextDaySec));
 }
 
@@ -403,7 +413,71 @@ bool ScriptedPlayer::PlanRefills(bool onlyNeeded) {
     return false;
 }
 
+void ScriptedPlayer::PlanBasketRefill(BasketObject& basket) {
+    const platform::Ref<BasketObject> b(&basket);
+    Tap(
+        "refill: " + std::string(basket.sceneObject()->name()), Position(&basket),
+        [b] { return !b || !b->m_refillObject || b->m_refillObject->Status != CommonStatus::Play; },
+        Timeout(kTapSec));
+    // The refill runs on its own; only one that never ends is a hang.
+    SettlesWithin([b] { return !b || b->GetCommonStatus() == CommonStatus::Valid; }, Timeout(kRefillSec));
+}
+
+ScriptedPlayer::BlenderState ScriptedPlayer::StateOf(const BlenderObject& b) const {
+    switch (b.GetCommonStatus()) {
+        case CommonStatus::Valid:
+            return b.CurrentDrinkData() ? BlenderState::Ready : BlenderState::Idle;
+        case CommonStatus::Use:
+            // A pour also holds the blender in use, but without the swirl.
+            if (b.CurrentDrinkData() && (!b.m_blendingSprite || Shown(b.m_blendingSprite->sceneObject())))
+                return BlenderState::Mixing;
+            return BlenderState::Busy;
+        default:
+            return BlenderState::Busy;
+    }
+}
+
+BlenderObject* ScriptedPlayer::ClaimBlender(const DrinkData* drink) {
+    const Fruits want = SortedMaterials(drink);
+    size_t best = m_blenders.size();
+    // 0 none; 1 idle; 2 + fruits for a part of the drink; above all, the drink itself.
+    size_t bestScore = 0;
+    for (size_t i = 0; i < m_blenders.size(); ++i) {
+        if (m_claimed[i]) continue;
+        const BlenderObject& b = *m_blenders[i];
+        const BlenderState state = StateOf(b);
+        size_t score = 0;
+        if (state == BlenderState::Idle) {
+            score = 1;
+        } else if (state == BlenderState::Ready || state == BlenderState::Mixing) {
+            const Fruits have = SortedMaterials(b.CurrentDrinkData());
+            if (b.CurrentDrinkData() == drink)
+                score = 100;
+            else if (have.size < want.size && IsPrefix(have, want))
+                score = 2 + have.size;
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    if (best == m_blenders.size()) return nullptr;
+    m_claimed[best] = 1;
+    return m_blenders[best];
+}
+
+double ScriptedPlayer::MixSeconds(int fruit) {
+    GameLayer* layer = Layer();
+    const BasketObject* basket = layer ? layer->GetBasketObject(fruit) : nullptr;
+    if (basket && basket->Basket())
+        if (const std::shared_ptr<EnchantEntity> mix = basket->Basket()->GetEnchantEntityMixTime())
+            return mix->Value();
+    return kMixSec;
+}
+
 bool ScriptedPlayer::PlanItems() {
+    GameLayer* layer = Layer();
+    if (!layer) return false;
     std::vector<OpenItem>& open = m_open;
     open.clear();
     for (GuestObject* guest : Slots()) {
@@ -412,38 +486,31 @@ bool ScriptedPlayer::PlanItems() {
             continue;
         const OrderSheetObject* sheet = guest->m_orderSheetObject.get();
         if (!sheet || !Shown(sheet->sceneObject())) continue;
+        // The gauge shows the share left of the whole wait.
+        const vyGaugeTimerTypeB* gauge = sheet->m_vyGaugeTimer.get();
+        const double total = gauge ? gauge->m_totalSec : guest->recipes()->PureOrderTime();
+        const double left = static_cast<double>(sheet->Rate()) * total;
         for (const std::shared_ptr<Recipe>& item : guest->recipes()->recipes()) {
             // Side dishes need the machines, which this player does not run: the guest is served the rest.
             if (!item || item->Status != CommonStatus::Play || item->FoodType() != FoodType::Drink) continue;
-            open.push_back({guest, item, sheet->Rate(), open.size()});
+            open.push_back({guest, item, left, open.size()});
         }
     }
     // Most urgent first; equals keep the seating and sheet order.
     std::sort(open.begin(), open.end(), [](const OpenItem& a, const OpenItem& b) {
-        return a.rate != b.rate ? a.rate < b.rate : a.order < b.order;
+        return a.secondsLeft != b.secondsLeft ? a.secondsLeft < b.secondsLeft : a.order < b.order;
     });
+    m_blenders.clear();
+    for (const platform::Ref<BlenderObject>& b : layer->m_blenderObjects)
+        if (b && Shown(b->sceneObject())) m_blenders.push_back(b.get());
+    m_claimed.assign(m_blenders.size(), 0);
+    m_starved = false;
     for (const OpenItem& o : open)
-        if (PlanItem(*o.guest, o.item)) return true;
-    return false;
+        if (PlanItem(*o.guest, o.item, o.secondsLeft)) return true;
+    return PlanFreeBlender();
 }
 
-bool ScriptedPlayer::IsDrinkNeeded(const DrinkData* drink) {
-    const Fruits have = SortedMaterials(drink);
-    for (GuestObject* guest : Slots()) {
-        if (guest->Status != CommonStatus::Play || !guest->recipes()) continue;
-        for (const std::shared_ptr<Recipe>& item : guest->recipes()->recipes()) {
-            if (!item || item->Status != CommonStatus::Play || item->FoodType() != FoodType::Drink) continue;
-            const OrderObject* cup = CupOf(*guest, item.get());
-            const std::vector<const DrinkData*>* poured = cup ? cup->GetCurrentDrinks() : nullptr;
-            const size_t next = poured ? poured->size() : 0;
-            if (next < item->Drinks.size() && IsPrefix(have, SortedMaterials(item->Drinks[next])))
-                return true;
-        }
-    }
-    return false;
-}
-
-bool ScriptedPlayer::PlanItem(GuestObject& guest, const std::shared_ptr<Recipe>& item) {
+bool ScriptedPlayer::PlanItem(GuestObject& guest, const std::shared_ptr<Recipe>& item, double secondsLeft) {
     OrderObject* cup = CupOf(guest, item.get());
     if (!cup || cup->CommonStatus != CommonStatus::Play || cup->isCleaning()) return false;
     auto* view = dynamic_cast<CupUI*>(cup->GetSelectFoodUI());
@@ -463,16 +530,64 @@ bool ScriptedPlayer::PlanItem(GuestObject& guest, const std::shared_ptr<Recipe>&
         Drag(
             "trash the spoiled cup of " + std::string(guest.sceneObject()->name()),
             Position(cup) + Vector3{0, kCupGrabY, 0}, layer->m_trashCanTrans->position(),
+            [c] { return !c || c->GetCommonStatus() != CommonStatus::Play; }, Timeout(kTapSec));
+        SettlesWithin(
             [c] {
-                if (!c || c->CommonStatus != CommonStatus::Play || c->isCleaning()) return !c;
+                if (!c) return true;
+                if (c->isCleaning()) return false;
+                // The guest left meanwhile: the cup went with it.
+                if (c->CommonStatus != CommonStatus::Play) return true;
                 const auto* drinks = c->GetCurrentDrinks();
                 return (!drinks || drinks->empty()) && IsHome(c->GetCommonStatus());
             },
             Timeout(kCleanSec + kFlightSec));
         return true;
     }
-    if (poured.size() < item->Drinks.size())
-        return PlanDrink(guest, *cup, *view, item->Drinks[poured.size()]);
+
+    // The layers still to make, each on its own blender: with several blenders the later layers mix
+    // while the earlier ones do. What is left of each, in seconds, says whether the guest can still be
+    // served; one that cannot is let go and its blenders serve the others.
+    std::array<BlenderObject*, 8> blenders{};
+    double longest = 0, total = 0;
+    size_t layers = 0;
+    for (size_t k = poured.size(); k < item->Drinks.size() && k - poured.size() < blenders.size(); ++k) {
+        const DrinkData* drink = item->Drinks[k];
+        if (!drink) return false;
+        BlenderObject* b = ClaimBlender(drink);
+        // A layer waits for a blender before any above it takes one: else a drink held for a layer
+        // above could keep the only blender from the layer below.
+        if (!b) {
+            m_starved = true;
+            break;
+        }
+        blenders[k - poured.size()] = b;
+        const Fruits want = SortedMaterials(drink);
+        size_t done = 0;
+        if (b && b->CurrentDrinkData()) done = SortedMaterials(b->CurrentDrinkData()).size;
+        double seconds = kPourSec;
+        for (size_t f = done; f < want.size; ++f) seconds += MixSeconds(want.ids[f]) + kDragSec;
+        longest = std::max(longest, seconds);
+        total += seconds;
+        ++layers;
+    }
+    size_t decorations = 0;
+    for (const DecorationData* deco : item->Decorations)
+        if (deco && !HasDeco(view->Decorations(), deco)) ++decorations;
+    const double parallel = static_cast<double>(std::max<size_t>(1, std::min(layers, m_blenders.size())));
+    double need = std::max(longest, total / parallel) + static_cast<double>(decorations) * kDragSec;
+    if (layers > 0) need += kLayerGrowSec;
+    if (need > secondsLeft) {
+        // Let go: its blenders are free for the next guest.
+        for (size_t i = 0; i < layers; ++i)
+            for (size_t j = 0; j < m_blenders.size(); ++j)
+                if (m_blenders[j] == blenders[i]) m_claimed[j] = 0;
+        return false;
+    }
+    for (size_t i = 0; i < layers; ++i) {
+        if (PlanLayer(guest, *cup, *view, poured.size() + i, item->Drinks[poured.size() + i], *blenders[i]))
+            return true;
+    }
+    if (poured.size() < item->Drinks.size()) return false;
     // Every layer is in: the decorations still missing, in the order's order.
     for (const DecorationData* deco : item->Decorations)
         if (deco && !HasDeco(view->Decorations(), deco) && PlanDecoration(guest, *cup, *view, deco))
@@ -480,97 +595,81 @@ bool ScriptedPlayer::PlanItem(GuestObject& guest, const std::shared_ptr<Recipe>&
     return false;
 }
 
-bool ScriptedPlayer::PlanDrink(GuestObject& guest, OrderObject& cup, CupUI& view, const DrinkData* drink) {
-    GameLayer* layer = Layer();
-    if (!drink || !layer) return false;
-    const Fruits want = SortedMaterials(drink);
-    const Vector3 aim = Position(&cup) + Vector3{0, kCupAimY, 0};
+bool ScriptedPlayer::PlanLayer(GuestObject& guest, OrderObject& cup, CupUI& view, size_t layer,
+                               const DrinkData* drink, BlenderObject& b) {
+    GameLayer* scene = Layer();
+    const BlenderState state = StateOf(b);
+    if (!scene || (state != BlenderState::Idle && state != BlenderState::Ready)) return false;
     const std::string who = std::string(guest.sceneObject()->name());
-
-    std::vector<BlenderObject*>& blenders = m_blenders;
-    blenders.clear();
-    for (const platform::Ref<BlenderObject>& b : layer->m_blenderObjects)
-        if (b && Shown(b->sceneObject())) blenders.push_back(b.get());
-
-    // A ready blender holding the drink pours it.
-    for (BlenderObject* b : blenders) {
-        if (b->GetCommonStatus() != CommonStatus::Valid || b->CurrentDrinkData() != drink) continue;
-        const platform::Ref<BlenderObject> blender(b);
-        const platform::Ref<OrderObject> c(&cup);
-        const size_t before = view.Drinks().size();
-        const platform::Ref<CupUI> v(&view);
+    const platform::Ref<BlenderObject> blender(&b);
+    if (b.CurrentDrinkData() == drink) {
+        // A ready layer waits for the ones below it.
+        if (layer != view.Drinks().size() || view.isFullDrink()) return false;
         Drag(
-            "pour drink " + std::to_string(drink->id()) + " for " + who, Position(b), aim,
-            [blender, c, v, before] {
-                if (!blender) return true;
-                const bool poured =
-                    !c || !v || c->CommonStatus != CommonStatus::Play || v->Drinks().size() > before;
-                return poured && blender->GetCommonStatus() == CommonStatus::Valid &&
-                       !blender->CurrentDrinkData();
-            },
-            Timeout(kLayerGrowSec + kBlenderHomeSec), kLayerGrowSec);
+            "pour drink " + std::to_string(drink->id()) + " into layer " + std::to_string(layer + 1) +
+                " for " + who,
+            Position(&b), Position(&cup) + Vector3{0, kCupAimY, 0},
+            [blender] { return !blender || blender->GetCommonStatus() != CommonStatus::Play; },
+            Timeout(kTapSec));
+        // Poured, or refused when the guest left meanwhile: either way it comes home.
+        SettlesWithin([blender] { return !blender || blender->GetCommonStatus() == CommonStatus::Valid; },
+                      Timeout(kLayerGrowSec + kBlenderHomeSec));
         return true;
     }
-    // Else a blender on its way to the drink, or an empty one.
-    BlenderObject* chosen = nullptr;
-    for (BlenderObject* b : blenders) {
-        if (b->GetCommonStatus() != CommonStatus::Valid || !b->CurrentDrinkData()) continue;
-        const Fruits have = SortedMaterials(b->CurrentDrinkData());
-        if (have.size < want.size && IsPrefix(have, want)) {
-            chosen = b;
-            break;
-        }
-    }
-    if (!chosen)
-        for (BlenderObject* b : blenders)
-            if (b->GetCommonStatus() == CommonStatus::Valid && !b->CurrentDrinkData()) {
-                chosen = b;
-                break;
-            }
-    if (!chosen) {
-        // A ready blender holding what no open cup needs next is emptied into the trash.
-        for (BlenderObject* b : blenders) {
-            if (b->GetCommonStatus() != CommonStatus::Valid || !b->CurrentDrinkData() ||
-                IsDrinkNeeded(b->CurrentDrinkData()) || !layer->m_trashCanTrans)
-                continue;
-            const platform::Ref<BlenderObject> blender(b);
-            Drag(
-                "empty " + std::string(b->sceneObject()->name()) + " into the trash", Position(b),
-                layer->m_trashCanTrans->position(),
-                [blender] {
-                    return !blender || (blender->GetCommonStatus() == CommonStatus::Valid &&
-                                        !blender->CurrentDrinkData());
-                },
-                Timeout(kCleanSec + kFlightSec));
-            return true;
-        }
-        return false;
-    }
-    const Fruits have = SortedMaterials(chosen->CurrentDrinkData());
+    const Fruits want = SortedMaterials(drink);
+    const Fruits have = SortedMaterials(b.CurrentDrinkData());
+    if (have.size >= want.size) return false;
     const int fruit = want.ids[have.size];
-    BasketObject* basket = layer->GetBasketObject(fruit);
+    BasketObject* basket = scene->GetBasketObject(fruit);
     if (!basket || !Shown(basket->sceneObject())) return false;
     if (basket->GetCommonStatus() != CommonStatus::Valid) {
+        // Empty and waiting for its refill tap; otherwise it pours or refills: other work goes first.
         const RefillObject* prompt = basket->m_refillObject.get();
-        if (!prompt || prompt->Status != CommonStatus::Play) return false;
-        const platform::Ref<BasketObject> b(basket);
-        Tap(
-            "refill: " + std::string(basket->sceneObject()->name()), Position(basket),
-            [b] { return !b || b->GetCommonStatus() == CommonStatus::Valid; }, Timeout(kRefillSec));
+        if (!basket->Basket() || basket->Basket()->Value() > 0 || !prompt ||
+            prompt->Status != CommonStatus::Play)
+            return false;
+        PlanBasketRefill(*basket);
         return true;
     }
-    const platform::Ref<BasketObject> b(basket);
-    const platform::Ref<BlenderObject> blender(chosen);
+    const platform::Ref<BasketObject> from(basket);
+    const std::string name =
+        "fruit " + std::to_string(fruit) + " into " + std::string(b.sceneObject()->name()) + " for " + who;
     Drag(
-        "fruit " + std::to_string(fruit) + " into " + std::string(chosen->sceneObject()->name()) + " for " +
-            who,
-        Position(basket), Position(chosen),
-        [b, blender] {
-            return (!b || IsHome(b->GetCommonStatus())) && (!blender || IsHome(blender->GetCommonStatus()));
+        name, Position(basket), Position(&b),
+        [from] { return !from || from->GetCommonStatus() != CommonStatus::Play; }, Timeout(kTapSec));
+    // The mix and the basket's way home go on while the player works elsewhere.
+    SettlesWithin(
+        [from, blender] {
+            return (!from || IsHome(from->GetCommonStatus())) &&
+                   (!blender || blender->GetCommonStatus() != CommonStatus::Use ||
+                    !blender->m_blendingSprite || !Shown(blender->m_blendingSprite->sceneObject()));
         },
         Timeout(kMixSec + kBasketHomeSec));
-    AllowSideWork();
     return true;
+}
+
+bool ScriptedPlayer::PlanFreeBlender() {
+    GameLayer* layer = Layer();
+    if (!m_starved || !layer || !layer->m_trashCanTrans) return false;
+    for (size_t i = 0; i < m_blenders.size(); ++i) {
+        BlenderObject* b = m_blenders[i];
+        if (m_claimed[i] || StateOf(*b) != BlenderState::Ready) continue;
+        const platform::Ref<BlenderObject> blender(b);
+        Drag(
+            "empty " + std::string(b->sceneObject()->name()) + " into the trash", Position(b),
+            layer->m_trashCanTrans->position(),
+            [blender] { return !blender || blender->GetCommonStatus() != CommonStatus::Play; },
+            Timeout(kTapSec));
+        SettlesWithin(
+            [blender] {
+                return !blender ||
+                       (Shown(blender->sceneObject()) && blender->GetCommonStatus() == CommonStatus::Valid &&
+                        !blender->CurrentDrinkData());
+            },
+            Timeout(kCleanSec + kFlightSec));
+        return true;
+    }
+    return false;
 }
 
 bool ScriptedPlayer::PlanDecoration(GuestObject& guest, OrderObject& cup, CupUI& view,

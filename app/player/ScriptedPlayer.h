@@ -22,6 +22,7 @@ class CupUI;
 class Recipe;
 class DrinkData;
 class DecorationData;
+class BasketObject;
 class BlenderObject;
 class DecorationBowlObject;
 class StageResultPopup;
@@ -82,16 +83,43 @@ private:
         std::function<bool()> until;
         double minSeconds = 0;
         double timeout = 0;
-        // While it waits, coin piles may be tapped and needed baskets or bowls refilled.
-        bool sideWork = false;
+        // What the input set going that the player does not wait for (a mix, a refill, a station's way
+        // home): watched in the background, so that only a real hang stops the run.
+        std::function<bool()> settles;
+        double settleTimeout = 0;
+    };
+    // A background watch: `name` is the step that started it.
+    struct Watch {
+        std::string name;
+        std::function<bool()> settled;
+        double timeout = 0;
+        double deadline = 0;
+    };
+    // A blender as the player sees it.
+    enum class BlenderState {
+        // Home and empty: takes fruit.
+        Idle,
+        // Home with a drink: takes more fruit or pours.
+        Ready,
+        // The swirl shows: the drink is coming.
+        Mixing,
+        // Dragged, pouring, being cleaned or on its way home.
+        Busy,
     };
 
     void Decide(double now);
     bool PlanPile();
     bool PlanRefills(bool onlyNeeded);
+    // Taps an empty basket's refill prompt; the refill itself is watched in the background.
+    void PlanBasketRefill(BasketObject& basket);
     bool PlanItems();
-    bool PlanItem(GuestObject& guest, const std::shared_ptr<Recipe>& item);
-    bool PlanDrink(GuestObject& guest, OrderObject& cup, CupUI& view, const DrinkData* drink);
+    // The first action the item needs now; false when it waits (its drinks mix) or cannot be served in time.
+    bool PlanItem(GuestObject& guest, const std::shared_ptr<Recipe>& item, double secondsLeft);
+    // Work on layer `layer` of the cup in blender `b`: pour it, or add its next fruit.
+    bool PlanLayer(GuestObject& guest, OrderObject& cup, CupUI& view, size_t layer, const DrinkData* drink,
+                   BlenderObject& b);
+    // A ready blender whose drink no open layer took is emptied, so a waiting layer gets one.
+    bool PlanFreeBlender();
     bool PlanDecoration(GuestObject& guest, OrderObject& cup, CupUI& view, const DecorationData* deco);
     bool PlanResult(double now);
 
@@ -105,26 +133,36 @@ private:
     void LeaveResult(std::string_view button, std::string step, std::function<bool()> arrived);
     // Counts plans of the same step in a row; too many means the scene does not answer.
     void NoteProgress(const std::string& name);
-    // Marks the step just planned as one during whose wait other short work may run.
-    void AllowSideWork() { m_plan.back().sideWork = true; }
+    // Adds a background watch to the step just planned.
+    void SettlesWithin(std::function<bool()> settled, double timeout) {
+        m_plan.back().settles = std::move(settled);
+        m_plan.back().settleTimeout = timeout;
+    }
+    // Drops the watches that settled; throws naming the first past its time.
+    void CheckWatches(double now);
 
     // The shift scene's controller, found again when its scene changed.
     GameLayer* Layer();
     // The slots of the scene in seating order, the boss last, gathered once per decision.
     void RefreshSlots();
     const std::vector<GuestObject*>& Slots() const { return m_slots; }
-    // Drinks still to be poured next into some open cup: a blender holding one, or a part of one, is kept.
-    bool IsDrinkNeeded(const DrinkData* drink);
+    BlenderState StateOf(const BlenderObject& b) const;
+    // The unclaimed blender best placed to make `drink`: one holding it, else the most of its fruit,
+    // else an idle one; nullptr when none can.
+    BlenderObject* ClaimBlender(const DrinkData* drink);
+    // Seconds of mixing a fruit takes at its upgrade level.
+    double MixSeconds(int fruit);
 
     struct OpenItem {
         GuestObject* guest;
         std::shared_ptr<Recipe> item;
-        float rate;
+        double secondsLeft;
         size_t order;
     };
 
     Phase m_phase = Phase::Starting;
     std::deque<Step> m_plan;
+    std::vector<Watch> m_watches;
     bool m_stepStarted = false;
     double m_stepStart = 0;
     std::string m_currentStep;
@@ -142,6 +180,10 @@ private:
     std::vector<const DecorationData*> m_neededDecos;
     std::vector<DecorationBowlObject*> m_bowls;
     std::vector<BlenderObject*> m_blenders;
+    // Parallel to m_blenders: taken by a layer in this decision.
+    std::vector<char> m_claimed;
+    // A layer found no blender in this decision.
+    bool m_starved = false;
 };
 
 }  // namespace Tollbrook::Player

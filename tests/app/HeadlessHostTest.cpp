@@ -13,6 +13,7 @@
 #include "foundation/Config.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Formatter.h"
+#include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -25,6 +26,8 @@
 #include "progression/BasketManager.h"
 #include "progression/Decoration.h"
 #include "progression/DecorationManager.h"
+#include "progression/EnchantEntity.h"
+#include "progression/EnchantManager.h"
 #include "progression/QBUser.h"
 #include "progression/StageRecordManager.h"
 #include "progression/StageRecordType.h"
@@ -34,18 +37,22 @@
 #include "progression/TownRecordManager.h"
 #include "progression/Wealth.h"
 #include "progression/tables/DrinkTable.h"
+#include "progression/tables/TownData.h"
 #include "shift/GameLayer.h"
 #include "shift/GameUI.h"
 #include "shift/GuestObject.h"
 #include "shift/OrderManager.h"
 #include "shift/OrderObject.h"
+#include "shift/OrderSheetObject.h"
 #include "shift/Recipe.h"
 #include "shift/Recipes.h"
 #include "shift/StageResultPopup.h"
 #include "shift/stations/BasketObject.h"
+#include "shift/stations/BlenderObject.h"
 #include "shift/stations/DecorationBowlObject.h"
 #include "shift/stations/ElementalObject.h"
 #include "widgets/CommonStatus.h"
+#include "widgets/vyGaugeTimerTypeB.h"
 
 namespace Tollbrook::Player {
 namespace {
@@ -81,6 +88,9 @@ const std::vector<std::string_view> kProgressKeys = {
     Config::SAVE_TUTORIAL_MANAGER_KEY,
 };
 
+// The blender upgrade: its level is the count of blenders less one.
+constexpr int32_t kBlenderUpgradeID = 6001;
+
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 Entries Snapshot(platform::SettingsStore& s, const std::vector<std::string_view>& keys) {
@@ -103,9 +113,11 @@ struct CleanProcess {
 
 // A test application on the sample content with the runner stepping it at the fixed 1/60 s.
 struct HostRun {
-    explicit HostRun(uint64_t seed, std::function<void(HostRun&)> afterFrame = {})
+    explicit HostRun(uint64_t seed, std::function<void(HostRun&)> afterFrame = {},
+                     std::function<void()> beforeEnter = {})
         : t({.contentRoot = ContentRoot(), .seed = seed}), afterFrame(std::move(afterFrame)) {
         HostOptions options;
+        options.beforeEnter = std::move(beforeEnter);
         options.tick = [this] {
             t.Step();
             if (this->afterFrame) this->afterFrame(*this);
@@ -383,6 +395,81 @@ TEST(HeadlessHost, ACupPouredWrongIsTrashedAndMadeAgain) {
         std::find_if(lines.begin(), lines.end(), [](const GuestLine& l) { return l.slot == "Guest0"; });
     ASSERT_NE(first, lines.end());
     EXPECT_EQ(first->outcome, GuestOutcome::Served) << first->ToString();
+}
+
+// Town 1 past its scripted stages with the guests' base wait worn away: patience is only what the
+// drinks take to make. `blenders` is the blender upgrade's count.
+std::function<void()> LateTown(int32_t businessDays, int32_t blenders) {
+    return [businessDays, blenders] {
+        TownManager::Instance()->Get(1)->BusinessDays(businessDays);
+        EnchantManager::Instance()->Get(kBlenderUpgradeID)->Enchant(blenders - 1);
+    };
+}
+
+// Blenders showing the swirl in this frame.
+int BlendersMixing() {
+    GameLayer* layer = platform::World::current().FindFirstActive<GameLayer>();
+    if (!layer) return 0;
+    int mixing = 0;
+    for (const auto& b : layer->m_blenderObjects)
+        mixing += b && b->GetCommonStatus() == CommonStatus::Use && b->m_blendingSprite &&
+                  b->m_blendingSprite->sceneObject()->activeInHierarchy();
+    return mixing;
+}
+
+TEST(HeadlessHost, TheRepeatedLateStagesPlayToTheirResultsOnEveryBlenderCount) {
+    // 159 days: the boss day, then the town's repeated stage; the base wait is gone by then.
+    for (const int32_t blenders : {1, 3}) {
+        SCOPED_TRACE(std::to_string(blenders) + " blender(s)");
+        int mostMixing = 0;
+        HostRun run(
+            7, [&mostMixing](HostRun&) { mostMixing = std::max(mostMixing, BlendersMixing()); },
+            LateTown(159, blenders));
+        const std::vector<DayResult> days = run.host->PlayDays(2);
+        ASSERT_EQ(days.size(), 2u);
+        EXPECT_EQ(days[0].stageID, QBUser::EnterTown->TownData()->RandomBossStageID());
+        EXPECT_EQ(days[1].stageID, QBUser::EnterTown->TownData()->RandomStageID());
+        for (const DayResult& day : days) {
+            SCOPED_TRACE(day.ToString());
+            // Side dishes are never served, and there is no time to spare: guests served at all count.
+            const std::vector<GuestLine> lines = run.LinesOfDay(day.day);
+            EXPECT_GE(std::count_if(lines.begin(), lines.end(),
+                                    [](const GuestLine& l) { return l.outcome != GuestOutcome::Failed; }),
+                      1);
+            EXPECT_GT(day.salesGold, 0);
+            EXPECT_EQ(day.served + day.failed, static_cast<int32_t>(lines.size()));
+            EXPECT_EQ(day.stageGold, day.salesGold + day.tipGold + day.refillMaterialGold);
+        }
+        // With more than one blender the next drink mixes while another does.
+        EXPECT_EQ(mostMixing >= 2, blenders > 1) << mostMixing;
+    }
+}
+
+TEST(HeadlessHost, AGuestWhoLeavesDuringAPourIsLetGoAndTheDayGoesOn) {
+    // The guest a pour is aimed at runs out of patience while the blender is on its way.
+    std::string leftSlot;
+    HostRun run(1, [&leftSlot](HostRun& r) {
+        const std::string& step = r.host->player().currentStep();
+        if (!leftSlot.empty() || !step.starts_with("pour drink") || platform::Input::queuedSteps() == 0)
+            return;
+        GameLayer* layer = platform::World::current().FindFirstActive<GameLayer>();
+        for (const auto& guest : layer->m_orderManager->m_guests) {
+            const std::string name(guest->sceneObject()->name());
+            if (!step.ends_with("for " + name)) continue;
+            leftSlot = name;
+            guest->m_orderSheetObject->m_vyGaugeTimer->finish();
+        }
+    });
+    const DayResult day = run.host->PlayDay();
+    ASSERT_FALSE(leftSlot.empty());
+    const std::vector<GuestLine> lines = run.LinesOfDay(1);
+    const auto left =
+        std::find_if(lines.begin(), lines.end(), [&](const GuestLine& l) { return l.slot == leftSlot; });
+    ASSERT_NE(left, lines.end());
+    EXPECT_EQ(left->outcome, GuestOutcome::Failed) << left->ToString();
+    // The drink it did not take went to a later guest or the trash; the others were served.
+    EXPECT_GE(day.served, 1);
+    EXPECT_EQ(day.served + day.failed, static_cast<int32_t>(lines.size()));
 }
 
 TEST(HeadlessHost, MainButtonLeavesTheReadResultForTheLobbyWithTheDayCommittedOnce) {
