@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/DateTime.h"
 #include "platform/base/Log.h"
@@ -19,6 +21,7 @@
 #include "platform/net/LocalRewardedVideoService.h"
 #include "platform/net/MainLoopQueue.h"
 #include "platform/resources/DataFolderError.h"
+#include "platform/resources/DataFolderLock.h"
 #include "platform/resources/Device.h"
 #include "platform/resources/ResourceError.h"
 #include "platform/resources/Resources.h"
@@ -87,23 +90,33 @@ Options ParseOptions(int argc, char** argv) {
         }
     }
     if (o.days < 1) Usage("--days needs at least 1");
-    if (o.dataDir.empty()) o.dataDir = platform::Device::DefaultDataFolder();
     return o;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = ParseOptions(argc, argv);
+    Options options = ParseOptions(argc, argv);
     platform::Log::enabled(options.log);
     using namespace platform;
+    // Declared before the application, so the folder stays held until its last commit is done.
+    std::unique_ptr<DataFolderLock> lock;
     std::unique_ptr<Application> app;
+    std::filesystem::path settingsFile;
     try {
+        if (options.dataDir.empty()) options.dataDir = Device::DefaultDataFolder();
         Device::PrepareDataFolder(options.dataDir);
+        lock = std::make_unique<DataFolderLock>(options.dataDir);
+        settingsFile = options.dataDir / SqliteSettingsStore::kFileName;
         ApplicationServices s;
         s.mainLoop = std::make_unique<MainLoopQueue>();
         s.resources = std::make_unique<Resources>(options.content);
-        s.settings = std::make_unique<SqliteSettingsStore>(options.dataDir / "settings.db");
+        auto settings = std::make_unique<SqliteSettingsStore>(settingsFile);
+        if (!settings->damagedCopy().empty())
+            std::fprintf(stderr,
+                         "kettlewood: a damaged settings file was kept at %s; a fresh one was started\n",
+                         settings->damagedCopy().c_str());
+        s.settings = std::move(settings);
         s.device = std::make_unique<Device>(options.dataDir);
         s.http = std::make_unique<CurlHttpClient>(*s.mainLoop);
         s.random = std::make_shared<SeededRandom>(options.seed);
@@ -116,22 +129,47 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kettlewood: %s\n", e.what());
         return 2;
     } catch (const DataFolderError& e) {
-        std::fprintf(stderr, "kettlewood: %s\n", e.what());
+        std::fprintf(stderr, "kettlewood: %s%s\n", e.what(),
+                     options.dataDir.empty() ? "; pass --data-dir DIR" : "");
         return 2;
     } catch (const StorageError& e) {
         std::fprintf(stderr, "kettlewood: %s\n", e.what());
         return 2;
     }
+    // Said once: the changes stay pending and every later frame tries again.
+    app->onCommitFailure([told = false, file = settingsFile](std::string_view reason) mutable {
+        if (std::exchange(told, true)) return;
+        std::fprintf(stderr,
+                     "kettlewood: your progress could not be saved to %s: %.*s; the game keeps trying\n",
+                     file.c_str(), static_cast<int>(reason.size()), reason.data());
+    });
 
     try {
         Tollbrook::Player::HostOptions hostOptions;
         hostOptions.log = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
         Tollbrook::Player::HeadlessHost host(*app, std::move(hostOptions));
         host.PlayDays(options.days);
+        app->Quit();
+        if (app->lastCommitFailed()) {
+            std::fprintf(stderr,
+                         "kettlewood: the last save failed too; what was played since the last good save "
+                         "is lost\n");
+            return 1;
+        }
         std::printf("kettlewood: played %d day(s) in %.1f s of game time (%ld frames), seed %llu\n",
                     options.days, host.simulatedSeconds(), host.frames(),
                     static_cast<unsigned long long>(options.seed));
-        app->Quit();
+        if (app->failedCommits() > 0)
+            std::fprintf(stderr,
+                         "kettlewood: %d save(s) failed during the run; a later one succeeded, so "
+                         "nothing was lost\n",
+                         app->failedCommits());
+        const size_t setAside = app->settings().setAsideEntries().size();
+        if (setAside > 0)
+            std::fprintf(stderr,
+                         "kettlewood: %zu saved entries could not be read; their text was kept in %s "
+                         "(table damaged_entries)\n",
+                         setAside, settingsFile.c_str());
     } catch (const Tollbrook::Player::PlayerStopped& e) {
         std::fprintf(stderr, "kettlewood: the run stopped: %s\n", e.what());
         app->Quit();

@@ -77,7 +77,8 @@ std::filesystem::path Device::DefaultDataFolder() {
     const std::string_view xdg = Env("XDG_DATA_HOME");
     if (!xdg.empty() && xdg.front() == '/') return std::filesystem::path(xdg) / "kettlewood";
     const std::string_view home = Env("HOME");
-    if (home.empty()) throw DataFolderError("no data folder: neither XDG_DATA_HOME nor HOME is set");
+    if (home.empty() || home.front() != '/')
+        throw DataFolderError("no data folder: neither XDG_DATA_HOME nor HOME is set to an absolute path");
     return std::filesystem::path(home) / ".local" / "share" / "kettlewood";
 }
 

@@ -22,7 +22,8 @@ public:
     // DataFolderError when the folder cannot be written.
     explicit Device(std::filesystem::path dataFolder);
 
-    // $XDG_DATA_HOME/kettlewood, else $HOME/.local/share/kettlewood.
+    // $XDG_DATA_HOME/kettlewood, else $HOME/.local/share/kettlewood; relative values do not count.
+    // Throws DataFolderError when neither gives a folder.
     static std::filesystem::path DefaultDataFolder();
     // Creates the folder and checks a file can be written in it; throws DataFolderError.
     static void PrepareDataFolder(const std::filesystem::path& folder);

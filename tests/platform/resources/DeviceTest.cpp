@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,31 @@ std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
+
+// Puts HOME and XDG_DATA_HOME back as they were.
+class HomeEnvironment {
+public:
+    HomeEnvironment() : m_home(Read("HOME")), m_xdg(Read("XDG_DATA_HOME")) {}
+    ~HomeEnvironment() {
+        Put("HOME", m_home);
+        Put("XDG_DATA_HOME", m_xdg);
+    }
+    static void Put(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+private:
+    static std::optional<std::string> Read(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    std::optional<std::string> m_home;
+    std::optional<std::string> m_xdg;
+};
 
 TEST(Device, UniqueIdIsMadeOnceAndReadBack) {
     TempFolder data;
@@ -143,6 +169,7 @@ TEST(Device, HoldsHostFactsWithDefaultsAndSetters) {
 }
 
 TEST(Device, DefaultDataFolderFollowsXdgDataHomeThenHome) {
+    const HomeEnvironment restore;
     setenv("XDG_DATA_HOME", "/srv/data", 1);
     setenv("HOME", "/home/cook", 1);
     EXPECT_EQ(Device::DefaultDataFolder(), std::filesystem::path("/srv/data/kettlewood"));
@@ -150,6 +177,31 @@ TEST(Device, DefaultDataFolderFollowsXdgDataHomeThenHome) {
     EXPECT_EQ(Device::DefaultDataFolder(), std::filesystem::path("/home/cook/.local/share/kettlewood"));
     unsetenv("XDG_DATA_HOME");
     EXPECT_EQ(Device::DefaultDataFolder(), std::filesystem::path("/home/cook/.local/share/kettlewood"));
+}
+
+struct NoHomeCase {
+    std::optional<std::string> home;
+    std::optional<std::string> xdg;
+};
+
+TEST(Device, DefaultDataFolderWithoutAnAbsoluteHomeThrowsNamingBoth) {
+    const HomeEnvironment restore;
+    const std::vector<NoHomeCase> cases = {
+        {std::nullopt, std::nullopt},   {"", ""},        {"relative/home", std::nullopt},
+        {std::nullopt, "relative/xdg"}, {"home", "xdg"},
+    };
+    for (const NoHomeCase& c : cases) {
+        SCOPED_TRACE(c.home.value_or("(unset)") + " / " + c.xdg.value_or("(unset)"));
+        HomeEnvironment::Put("HOME", c.home);
+        HomeEnvironment::Put("XDG_DATA_HOME", c.xdg);
+        try {
+            Device::DefaultDataFolder();
+            ADD_FAILURE() << "expected DataFolderError";
+        } catch (const DataFolderError& error) {
+            EXPECT_NE(std::string(error.what()).find("HOME"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("XDG_DATA_HOME"), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(Device, UnwritableDataFolderThrowsNamingThePath) {
