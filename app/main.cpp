@@ -167,9 +167,10 @@ int main(int argc, char** argv) {
         const size_t setAside = app->settings().setAsideEntries().size();
         if (setAside > 0)
             std::fprintf(stderr,
-                         "kettlewood: %zu saved entries could not be read; their text was kept in %s "
-                         "(table damaged_entries)\n",
-                         setAside, settingsFile.c_str());
+                         "kettlewood: %zu saved %s could not be read; %s text was kept in %s (table "
+                         "damaged_entries)\n",
+                         setAside, setAside == 1 ? "entry" : "entries", setAside == 1 ? "its" : "their",
+                         settingsFile.c_str());
     } catch (const Tollbrook::Player::PlayerStopped& e) {
         std::fprintf(stderr, "kettlewood: the run stopped: %s\n", e.what());
         app->Quit();

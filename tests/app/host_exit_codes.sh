@@ -80,6 +80,19 @@ if run "damaged file" 0 play --data-dir "$work/damaged"; then
     [ -n "$kept" ] || fail "damaged file: no kept copy"
 fi
 
+# A damaged row is kept aside in the file, and the player is told how many.
+if command -v sqlite3 >/dev/null; then
+    cp -r "$work/ok" "$work/row"
+    sqlite3 "$work/row/settings.db" "INSERT INTO settings VALUES ('broken', 1, 'not a number', NULL, NULL)"
+    if run "damaged row" 0 play --data-dir "$work/row"; then
+        expect_err "damaged row" "saved entry could not be read; its text was kept in $work/row/settings.db (table damaged_entries)"
+        [ "$(sqlite3 "$work/row/settings.db" "SELECT COUNT(*) FROM damaged_entries WHERE key = 'broken'")" = 1 ] ||
+            fail "damaged row: not in damaged_entries"
+    fi
+else
+    echo "skipped: damaged row (no sqlite3 command)"
+fi
+
 # A settings file that cannot be written is refused at start.
 mkdir -p "$work/readonly"
 cp "$work/ok/settings.db" "$work/readonly/settings.db"
