@@ -59,11 +59,13 @@ public:
     void readOnly(bool readOnly) { m_readOnly = readOnly; }
 
 private:
-    struct alignas(16) File {
+    // SQLite gives the file 8-byte alignment, which the real file right after this needs too.
+    struct File {
         sqlite3_file base;
         sqlite3_file* real;
         FaultyVfs* owner;
     };
+    static_assert(sizeof(File) % 8 == 0);
 
     static FaultyVfs& Owner(sqlite3_vfs* v) { return *static_cast<FaultyVfs*>(v->pAppData); }
     static sqlite3_vfs* Real(sqlite3_vfs* v) { return Owner(v).m_real; }
