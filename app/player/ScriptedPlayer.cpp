@@ -383,10 +383,7 @@ bool ScriptedPlayer::PlanRefills(bool onlyNeeded) {
         if (!prompt || prompt->Status != CommonStatus::Play) continue;
         if (onlyNeeded && std::find(fruits.begin(), fruits.end(), basket->MaterialID) == fruits.end())
             continue;
-        const platform::Ref<BasketObject> b(basket);
-        Tap(
-            "refill: " + std::string(basket->sceneObject()->name()), Position(basket.get()),
-            [b] { return !b || b->GetCommonStatus() == CommonStatus::Valid; }, Timeout(kRefillSec));
+        PlanBasketRefill(*basket);
         return true;
     }
     std::vector<DecorationBowlObject*>& bowls = m_bowls;
@@ -398,11 +395,15 @@ bool ScriptedPlayer::PlanRefills(bool onlyNeeded) {
     for (DecorationBowlObject* bowl : bowls) {
         if (!Shown(bowl->sceneObject()) || !bowl->Decoration() || bowl->Decoration()->Value() > 0) continue;
         const RefillObject* prompt = bowl->m_refillObject.get();
-        if (prompt && prompt->Status != CommonStatus::Play) continue;
+        if (!prompt || prompt->Status != CommonStatus::Play) continue;
         if (onlyNeeded && !HasDeco(decos, bowl->Data())) continue;
         const platform::Ref<DecorationBowlObject> b(bowl);
         Tap(
             "refill: " + std::string(bowl->sceneObject()->name()), Position(bowl),
+            [b] { return !b || !b->m_refillObject || b->m_refillObject->Status != CommonStatus::Play; },
+            Timeout(kTapSec));
+        // The refill runs on its own; only one that never ends is a hang.
+        SettlesWithin(
             [b] {
                 return !b || (b->Decoration() && b->Decoration()->Value() > 0 &&
                               (!b->m_refillObject || b->m_refillObject->Status == CommonStatus::None));
@@ -600,14 +601,15 @@ bool ScriptedPlayer::PlanLayer(GuestObject& guest, OrderObject& cup, CupUI& view
     GameLayer* scene = Layer();
     const BlenderState state = StateOf(b);
     if (!scene || (state != BlenderState::Idle && state != BlenderState::Ready)) return false;
-    const std::string who = std::string(guest.sceneObject()->name());
+    // Names are built only for a step that is planned: a waiting frame allocates nothing.
+    const std::string_view who = guest.sceneObject()->name();
     const platform::Ref<BlenderObject> blender(&b);
     if (b.CurrentDrinkData() == drink) {
         // A ready layer waits for the ones below it.
         if (layer != view.Drinks().size() || view.isFullDrink()) return false;
         Drag(
             "pour drink " + std::to_string(drink->id()) + " into layer " + std::to_string(layer + 1) +
-                " for " + who,
+                " for " + std::string(who),
             Position(&b), Position(&cup) + Vector3{0, kCupAimY, 0},
             [blender] { return !blender || blender->GetCommonStatus() != CommonStatus::Play; },
             Timeout(kTapSec));
@@ -632,8 +634,8 @@ bool ScriptedPlayer::PlanLayer(GuestObject& guest, OrderObject& cup, CupUI& view
         return true;
     }
     const platform::Ref<BasketObject> from(basket);
-    const std::string name =
-        "fruit " + std::to_string(fruit) + " into " + std::string(b.sceneObject()->name()) + " for " + who;
+    const std::string name = "fruit " + std::to_string(fruit) + " into " +
+                             std::string(b.sceneObject()->name()) + " for " + std::string(who);
     Drag(
         name, Position(basket), Position(&b),
         [from] { return !from || from->GetCommonStatus() != CommonStatus::Play; }, Timeout(kTapSec));
@@ -678,8 +680,11 @@ bool ScriptedPlayer::PlanDecoration(GuestObject& guest, OrderObject& cup, CupUI&
     GameLayer* layer = Layer();
     if (!layer) return false;
     const Vector3 aim = Position(&cup) + Vector3{0, kCupAimY, 0};
-    const std::string what =
-        "decoration " + std::to_string(deco->id()) + " for " + std::string(guest.sceneObject()->name());
+    // Built only for a step that is planned: a waiting frame allocates nothing.
+    const auto what = [&] {
+        return "decoration " + std::to_string(deco->id()) + " for " +
+               std::string(guest.sceneObject()->name());
+    };
     switch (deco->DecoType()) {
         case DecoType::Straw:
         case DecoType::Topping: {
@@ -693,8 +698,8 @@ bool ScriptedPlayer::PlanDecoration(GuestObject& guest, OrderObject& cup, CupUI&
                 if (!IsHome(floating->m_vyDragScriptUpdate->mStatus)) return false;
                 const platform::Ref<vyDragScriptUpdate> driver = floating->m_vyDragScriptUpdate;
                 Drag(
-                    what, Position(bowl.get()), aim, [driver] { return !driver || IsHome(driver->mStatus); },
-                    Timeout(kFlightSec));
+                    what(), Position(bowl.get()), aim,
+                    [driver] { return !driver || IsHome(driver->mStatus); }, Timeout(kFlightSec));
                 return true;
             }
             return false;
@@ -706,7 +711,7 @@ bool ScriptedPlayer::PlanDecoration(GuestObject& guest, OrderObject& cup, CupUI&
                 return false;
             const platform::Ref<ElementalObject> s(station);
             Drag(
-                what, Position(station), aim, [s] { return !s || IsHome(s->GetCommonStatus()); },
+                what(), Position(station), aim, [s] { return !s || IsHome(s->GetCommonStatus()); },
                 Timeout(kFlightSec));
             return true;
         }

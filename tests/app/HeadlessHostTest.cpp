@@ -88,9 +88,6 @@ const std::vector<std::string_view> kProgressKeys = {
     Config::SAVE_TUTORIAL_MANAGER_KEY,
 };
 
-// The blender upgrade: its level is the count of blenders less one.
-constexpr int32_t kBlenderUpgradeID = 6001;
-
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 Entries Snapshot(platform::SettingsStore& s, const std::vector<std::string_view>& keys) {
@@ -402,7 +399,8 @@ TEST(HeadlessHost, ACupPouredWrongIsTrashedAndMadeAgain) {
 std::function<void()> LateTown(int32_t businessDays, int32_t blenders) {
     return [businessDays, blenders] {
         TownManager::Instance()->Get(1)->BusinessDays(businessDays);
-        EnchantManager::Instance()->Get(kBlenderUpgradeID)->Enchant(blenders - 1);
+        // The blender upgrade's level is the count of blenders less one.
+        EnchantManager::Instance()->Get(Config::ENCHANT_ID_BLENDER_QUANTITY)->Enchant(blenders - 1);
     };
 }
 
