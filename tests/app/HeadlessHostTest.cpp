@@ -51,6 +51,7 @@
 #include "shift/stations/BlenderObject.h"
 #include "shift/stations/DecorationBowlObject.h"
 #include "shift/stations/ElementalObject.h"
+#include "shift/stations/RefillObject.h"
 #include "widgets/CommonStatus.h"
 #include "widgets/vyGaugeTimerTypeB.h"
 
@@ -404,6 +405,16 @@ std::function<void()> LateTown(int32_t businessDays, int32_t blenders) {
     };
 }
 
+// A basket is refilling while something is dragged: the refill did not hold the player up.
+bool DraggingDuringARefill() {
+    GameLayer* layer = platform::World::current().FindFirstActive<GameLayer>();
+    if (!layer || !vyDragScriptUpdate::SelectDragScript) return false;
+    for (const auto& basket : layer->m_basketObjects)
+        if (basket && basket->m_refillObject && basket->m_refillObject->Status == CommonStatus::Use)
+            return true;
+    return false;
+}
+
 // Blenders showing the swirl in this frame.
 int BlendersMixing() {
     GameLayer* layer = platform::World::current().FindFirstActive<GameLayer>();
@@ -420,8 +431,13 @@ TEST(HeadlessHost, TheRepeatedLateStagesPlayToTheirResultsOnEveryBlenderCount) {
     for (const int32_t blenders : {1, 3}) {
         SCOPED_TRACE(std::to_string(blenders) + " blender(s)");
         int mostMixing = 0;
+        int dragsDuringRefills = 0;
         HostRun run(
-            7, [&mostMixing](HostRun&) { mostMixing = std::max(mostMixing, BlendersMixing()); },
+            7,
+            [&](HostRun&) {
+                mostMixing = std::max(mostMixing, BlendersMixing());
+                dragsDuringRefills += DraggingDuringARefill();
+            },
             LateTown(159, blenders));
         const std::vector<DayResult> days = run.host->PlayDays(2);
         ASSERT_EQ(days.size(), 2u);
@@ -440,6 +456,7 @@ TEST(HeadlessHost, TheRepeatedLateStagesPlayToTheirResultsOnEveryBlenderCount) {
         }
         // With more than one blender the next drink mixes while another does.
         EXPECT_EQ(mostMixing >= 2, blenders > 1) << mostMixing;
+        EXPECT_GT(dragsDuringRefills, 0);
     }
 }
 
