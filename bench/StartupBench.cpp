@@ -4,11 +4,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "foundation/DataTable.h"
 #include "platform/core/Application.h"
 #include "platform/resources/Resources.h"
 #include "platform/testing/TestApplication.h"
 #include "progression/QBUser.h"
+#include "progression/tables/ContentCheck.h"
 #include "progression/tables/MaterialTable.h"
 #include "services/LangPack.h"
 
@@ -16,28 +19,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sample content with every table's rows (and the language texts) repeated `times` over; repeated ids
-// are kept as rows, so the tables and the managers' walks over them grow with it.
+// Tables whose shape is fixed (one row; a week of attendance days; one default town): never repeated.
+bool KeepsItsRows(const fs::path& table) {
+    const std::string stem = table.stem().string();
+    return stem == "Config" || stem == "Attendances" || stem == "Towns";
+}
+
+// The sample content with every table's rows (and the language texts) repeated `times` over. Each repeat
+// gets ids of its own (the content check refuses a repeated id) and names the sample's rows, so the tables
+// and the managers' walks over them grow with it while every reference still holds.
 fs::path ScaledContent(int times) {
     const fs::path sample = KW_SAMPLE_CONTENT;
     if (times == 1) return sample;
     const fs::path root = fs::temp_directory_path() / ("kettlewood-startup-x" + std::to_string(times));
     fs::remove_all(root);
-    fs::create_directories(root);
+    fs::copy(sample, root, fs::copy_options::recursive);
     for (const fs::directory_entry& entry : fs::directory_iterator(sample)) {
-        if (entry.is_directory() || entry.path().extension() != ".txt") continue;
+        if (entry.is_directory() || entry.path().extension() != ".txt" || KeepsItsRows(entry.path()))
+            continue;
         std::ifstream in(entry.path(), std::ios::binary);
         std::string header;
         std::getline(in, header);
-        std::stringstream rest;
-        rest << in.rdbuf();
-        std::string rows = rest.str();
-        if (!rows.empty() && rows.back() != '\n') rows += '\n';
-        std::ofstream out(root / entry.path().filename(), std::ios::binary);
+        const bool hasIds = header.rfind("ID\t", 0) == 0;
+        std::vector<std::string> rows;
+        for (std::string row; std::getline(in, row);)
+            if (!row.empty()) rows.push_back(row);
+        std::ofstream out(root / entry.path().filename(), std::ios::binary | std::ios::trunc);
         out << header << '\n';
-        // "Config" is a one-row table.
-        const int copies = entry.path().stem() == "Config" ? 1 : times;
-        for (int i = 0; i < copies; ++i) out << rows;
+        for (int i = 0; i < times; ++i) {
+            for (const std::string& row : rows) {
+                const size_t tab = row.find('\t');
+                if (i == 0 || !hasIds || tab == std::string::npos) {
+                    out << row << '\n';
+                    continue;
+                }
+                out << std::stoll(row.substr(0, tab)) + static_cast<long long>(i) * 1000000 << row.substr(tab)
+                    << '\n';
+            }
+        }
     }
     return root;
 }
@@ -62,6 +81,42 @@ void BM_StartUp(benchmark::State& state) {
     state.SetComplexityN(times);
     if (times != 1) fs::remove_all(root);
 }
+// The content check alone over rows already read: it must grow with the content, not with its square.
+void BM_ContentCheck(benchmark::State& state) {
+    const int times = static_cast<int>(state.range(0));
+    const fs::path root = ScaledContent(times);
+    platform::TestApplication t(platform::TestOptions{root});
+    struct Table {
+        std::string name;
+        std::vector<Tollbrook::JSONObject> rows;
+        std::vector<int> lines;
+    };
+    std::vector<Table> tables;
+    size_t rows = 0;
+    for (std::string_view name : Tollbrook::ContentCheck::kTables) {
+        const std::string text = Tollbrook::DataTable::RequireTableText(name, true);
+        Table& table = tables.emplace_back();
+        table.name = std::string(name);
+        table.rows = *Tollbrook::DataTable::RowsOf(name, std::string_view(text));
+        table.lines = Tollbrook::DataTable::RowLines(text);
+        rows += table.rows.size();
+    }
+    for (auto _ : state) {
+        Tollbrook::ContentCheck check;
+        for (const Table& table : tables) check.OnRows(table.name, table.rows, table.lines);
+        check.Finish();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.SetComplexityN(static_cast<int64_t>(rows));
+    if (times != 1) fs::remove_all(root);
+}
+BENCHMARK(BM_ContentCheck)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
 BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 }  // namespace

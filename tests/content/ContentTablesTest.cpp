@@ -155,6 +155,7 @@ protected:
 
     static fs::path TablePath(std::string_view table) { return s_root / (std::string(table) + ".txt"); }
 
+public:
     // The line (1-based) of the row with `id`, and the text with that row's `column` set to `cell`; with
     // an id of "header", the column is renamed to `cell` and the line is the first row's.
     static std::pair<int, std::string> Edit(const std::string& text, std::string_view id,
@@ -179,6 +180,7 @@ protected:
         return {static_cast<int>(target == 0 ? 2 : target + 1), out};
     }
 
+protected:
     // Loads the copy as the game starts and returns the error, or nullopt when the load passed.
     static std::optional<TableError> Load() {
         platform::TestApplication app(platform::TestOptions{s_root});
@@ -236,6 +238,8 @@ TEST_F(BrokenContent, EveryBrokenCellStopsTheLoadNamingTableLineAndColumn) {
          "Id 4242 names no row of \"Recipes\"."},
         {"town naming a missing stage", "Towns", "1", "RandomBossStageID", "31337",
          "Id 31337 names no row of \"Stages\"."},
+        {"achievement naming a missing town", "Achievements", "4", "TargetID", "99",
+         "Id 99 names no row of \"Towns\"."},
         {"guest without its model", "Guests", "1", "Model", "no_such_model",
          "Guest model \"no_such_model\" has no skeleton resource"},
         {"fruit without its mix-time upgrade", "Materials", "1", "EnchantIdMixTime", "0",
@@ -270,6 +274,24 @@ TEST_F(BrokenContent, TheMessageNamesTableLineAndColumn) {
     EXPECT_STREQ(error->what(), "0 must be above 0. (table \"Stages\", line 4, column \"BaseWaitOrderSec\")");
 }
 
+// Reward pool 1 holding two rewards of the given kinds and ids.
+std::string TwoRewards(const std::string& text, const char* types, const char* ids) {
+    std::string out = BrokenContent::Edit(text, "1", "RewardTypes", types).second;
+    out = BrokenContent::Edit(out, "1", "RewardIDs", ids).second;
+    out = BrokenContent::Edit(out, "1", "MinRewardValues", "500/1").second;
+    return BrokenContent::Edit(out, "1", "RewardValues", "500/1").second;
+}
+
+// Only the entries whose kind names a table are looked up there: gold has no row to name.
+TEST_F(BrokenContent, EachEntryIsLookedUpInTheTableItsOwnKindNames) {
+    const std::string good = ReadFile(TablePath("RewardPools"));
+    std::ofstream(TablePath("RewardPools"), std::ios::binary | std::ios::trunc)
+        << TwoRewards(good, "Gold/Material", "999/1");
+    const std::optional<TableError> error = Load();
+    std::ofstream(TablePath("RewardPools"), std::ios::binary | std::ios::trunc) << good;
+    EXPECT_FALSE(error.has_value()) << error->what();
+}
+
 // Faults of a whole table: no line, or the line of the row that breaks the rule.
 TEST_F(BrokenContent, TableWideRulesNameTheTable) {
     struct Case {
@@ -293,6 +315,9 @@ TEST_F(BrokenContent, TableWideRulesNameTheTable) {
              return Edit(Edit(t, "2", "LockType", "Default").second, "2", "Prices", "0").second;
          },
          "Exactly one row must be open from the start; 2 are.", 0, "LockType"},
+        {"reward naming a missing material", "RewardPools",
+         [](const std::string& t) { return TwoRewards(t, "Gold/Material", "0/999"); },
+         "Id 999 names no row of \"Materials\".", 2, "RewardIDs"},
         {"repeated column name", "Guests",
          [](const std::string& t) { return Edit(t, "header", "Skin", "Model").second; },
          "Column name repeats in the header.", 1, "Model"},

@@ -410,18 +410,65 @@ struct Cell {
     }
 };
 
-// A cell as text whatever its kind; truth values and absent cells read as no text.
-std::string TextOf(const JSONValue& value) {
+const JSONValue& Nothing() {
+    static const JSONValue nothing;
+    return nothing;
+}
+
+// A column of one table and where it sits in the rows: rows converted from one header keep its order,
+// so each cell is one step instead of a search. A row laid out otherwise is searched.
+struct ColumnAt {
+    std::string_view name;
+    size_t position = std::string_view::npos;
+
+    const JSONValue* Find(const JSONObject& row) const {
+        const JSONMap* map = row.Data().get();
+        if (!map) return nullptr;
+        if (position < map->size()) {
+            const JSONMap::Entry& entry = *(map->begin() + static_cast<std::ptrdiff_t>(position));
+            if (entry.first == name) return &entry.second;
+        }
+        return map->Find(name);
+    }
+    const JSONValue& Get(const JSONObject& row) const {
+        const JSONValue* value = Find(row);
+        return value ? *value : Nothing();
+    }
+};
+
+// The column names of a table in the order of its first row.
+std::vector<std::string> LayoutOf(const std::vector<JSONObject>& rows) {
+    std::vector<std::string> names;
+    if (rows.empty() || !rows.front().Data()) return names;
+    for (const JSONMap::Entry& entry : *rows.front().Data()) names.push_back(entry.first);
+    return names;
+}
+
+ColumnAt At(const std::vector<std::string>& layout, std::string_view name) {
+    const auto it = std::find(layout.begin(), layout.end(), name);
+    return {name, it == layout.end() ? std::string_view::npos : static_cast<size_t>(it - layout.begin())};
+}
+
+// A cell as text whatever its kind, without copying text cells; numbers are written into `scratch`.
+// Truth values and absent cells read as no text.
+std::string_view TextOf(const JSONValue& value, std::string& scratch) {
     if (const auto* text = value.As<std::string>()) return *text;
-    if (const auto* i = value.As<int64_t>()) return std::to_string(*i);
-    if (const auto* d = value.As<double>()) return Formatter::Format("{0}", *d);
+    if (const auto* i = value.As<int64_t>()) {
+        scratch = std::to_string(*i);
+        return scratch;
+    }
+    if (const auto* d = value.As<double>()) {
+        scratch = Formatter::Format("{0}", *d);
+        return scratch;
+    }
     if (const auto* b = value.As<bool>()) return *b ? "true" : "false";
     return {};
 }
 
 std::string Shown(const JSONValue& value) {
     if (value.IsNothing()) return "a word that is no value";
-    return '"' + TextOf(value) + '"';
+    std::string scratch;
+    return '"' + std::string(TextOf(value, scratch)) + '"';
 }
 
 // Items of a list cell split at every "/" and "|"; the empty cell is no items.
@@ -440,9 +487,10 @@ void SplitItems(std::string_view text, std::vector<std::string_view>& items) {
 
 // Entries of a list cell; the empty cell counts as one empty entry, as the number one.
 size_t ItemCount(const JSONValue& value) {
-    const std::string text = TextOf(value);
+    const auto* text = value.As<std::string>();
+    if (!text) return 1;
     return 1 + static_cast<size_t>(
-                   std::count_if(text.begin(), text.end(), [](char c) { return c == '/' || c == '|'; }));
+                   std::count_if(text->begin(), text->end(), [](char c) { return c == '/' || c == '|'; }));
 }
 
 void CheckRange(const Cell& cell, const Column& column, double value) {
@@ -461,6 +509,16 @@ bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+bool ParseItem(std::string_view item, bool whole, double& number) {
+    const std::string_view trimmed = platform::TextUtil::Trim(item);
+    if (trimmed.empty()) return false;
+    if (!whole) return platform::TryParseDouble(trimmed, number);
+    int64_t integer = 0;
+    if (!platform::TryParseInt64(trimmed, integer)) return false;
+    number = static_cast<double>(integer);
+    return true;
+}
+
 void CheckItems(const Cell& cell, const Column& column, const JSONValue& value,
                 std::vector<std::string_view>& items) {
     if (const auto* i = value.As<int64_t>()) {
@@ -477,21 +535,17 @@ void CheckItems(const Cell& cell, const Column& column, const JSONValue& value,
     if (!text) cell.Fail(column.name, Shown(value) + " is not a list of numbers.");
     SplitItems(*text, items);
     for (std::string_view item : items) {
-        const std::string_view trimmed = platform::TextUtil::Trim(item);
         double number = 0;
-        int64_t integer = 0;
-        const bool reads =
-            whole ? platform::TryParseInt64(trimmed, integer) : platform::TryParseDouble(trimmed, number);
-        if (!reads || trimmed.empty()) {
+        if (!ParseItem(item, whole, number)) {
             cell.Fail(column.name, Formatter::Format("Item \"{0}\" of \"{1}\" is not a {2}.", item, *text,
                                                      whole ? "whole number" : "number"));
         }
-        CheckRange(cell, column, whole ? static_cast<double>(integer) : number);
+        CheckRange(cell, column, number);
     }
 }
 
 void CheckCell(const Cell& cell, const Column& column, const JSONValue& value,
-               std::vector<std::string_view>& items) {
+               std::vector<std::string_view>& items, std::string& scratch) {
     switch (column.kind) {
         case Kind::Text:
             return;
@@ -514,13 +568,13 @@ void CheckCell(const Cell& cell, const Column& column, const JSONValue& value,
             return;
         }
         case Kind::Enum: {
-            const std::string text = TextOf(value);
+            const std::string_view text = TextOf(value, scratch);
             if (text.empty() || !column.member(text))
                 cell.Fail(column.name, Shown(value) + " is not one of the names this column takes.");
             return;
         }
         case Kind::EnumList: {
-            const std::string text = TextOf(value);
+            const std::string_view text = TextOf(value, scratch);
             if (text.empty() && column.emptyAllowed) return;
             SplitItems(text, items);
             if (items.empty()) cell.Fail(column.name, "The list is empty.");
@@ -540,8 +594,7 @@ void CheckCell(const Cell& cell, const Column& column, const JSONValue& value,
             return;
         case Kind::Colour: {
             std::string_view digits;
-            const auto* text = value.As<std::string>();
-            if (text) digits = *text;
+            if (const auto* text = value.As<std::string>()) digits = *text;
             if (!digits.empty() && digits.front() == '#') digits.remove_prefix(1);
             const bool hex = (digits.size() == 6 || digits.size() == 8) &&
                              std::all_of(digits.begin(), digits.end(), IsHexDigit);
@@ -553,8 +606,8 @@ void CheckCell(const Cell& cell, const Column& column, const JSONValue& value,
     }
 }
 
-// The numbers of a weighted-pick cell in "|" groups.
-void CheckWeights(const Cell& cell, std::string_view column, const JSONValue& value) {
+// The numbers of a weighted-pick cell: each "|" group must add up to 1.
+void CheckWeights(const Cell& cell, std::string_view column, const JSONValue& value, std::string& scratch) {
     if (value.IsNumber()) {
         const double sum =
             value.Is<int64_t>() ? static_cast<double>(*value.As<int64_t>()) : *value.As<double>();
@@ -562,20 +615,20 @@ void CheckWeights(const Cell& cell, std::string_view column, const JSONValue& va
             cell.Fail(column, Formatter::Format("The weights add up to {0}, not 1.", sum));
         return;
     }
-    const std::string text = TextOf(value);
+    const std::string_view text = TextOf(value, scratch);
     size_t start = 0;
     for (;;) {
         const size_t end = text.find('|', start);
         const std::string_view group =
-            std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         double sum = 0;
         size_t itemStart = 0;
         for (;;) {
             const size_t itemEnd = group.find('/', itemStart);
-            double weight = 0;
             const std::string_view item = group.substr(
                 itemStart, itemEnd == std::string_view::npos ? std::string_view::npos : itemEnd - itemStart);
-            if (platform::TryParseDouble(platform::TextUtil::Trim(item), weight)) sum += weight;
+            double weight = 0;
+            if (ParseItem(item, false, weight)) sum += weight;
             if (itemEnd == std::string_view::npos) break;
             itemStart = itemEnd + 1;
         }
@@ -583,12 +636,12 @@ void CheckWeights(const Cell& cell, std::string_view column, const JSONValue& va
             cell.Fail(column, Formatter::Format("The weights \"{0}\" of \"{1}\" add up to {2}, not 1.", group,
                                                 text, sum));
         }
-        if (end == std::string::npos) return;
+        if (end == std::string_view::npos) return;
         start = end + 1;
     }
 }
 
-void CheckSharedColumns(const Cell& cell, const JSONObject& row) {
+const std::vector<std::string>& SharedColumns() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> list;
         for (std::string_view suffix : kLanguageSuffixes) {
@@ -597,19 +650,18 @@ void CheckSharedColumns(const Cell& cell, const JSONObject& row) {
         }
         return list;
     }();
-    for (const std::string& name : names)
-        if (!row.Data()->Contains(name)) cell.Fail(name, "The column is missing.");
-    if (TextOf(row.Get("Name_ENG")).empty()) cell.Fail("Name_ENG", "The English name is empty.");
+    return names;
 }
 
 // Rules of single tables that go beyond one cell.
-void CheckDrinks(std::string_view table, const std::vector<JSONObject>& rows, const std::vector<int>& lines) {
+void CheckDrinks(std::string_view table, const std::vector<JSONObject>& rows, const std::vector<int>& lines,
+                 const ColumnAt& materials) {
     // Fruit goes into the blender one at a time in any order, so every set one fruit short must blend.
     std::set<std::vector<int64_t>> sets;
     std::vector<std::vector<int64_t>> fruits(rows.size());
     std::vector<std::string_view> items;
     for (size_t r = 0; r < rows.size(); ++r) {
-        const JSONValue& cell = rows[r].Get("Materials");
+        const JSONValue& cell = materials.Get(rows[r]);
         if (const auto* i = cell.As<int64_t>()) {
             fruits[r].push_back(*i);
         } else if (const auto* text = cell.As<std::string>()) {
@@ -621,9 +673,9 @@ void CheckDrinks(std::string_view table, const std::vector<JSONObject>& rows, co
             }
         }
         const Cell at{table, lines[r]};
-        if (fruits[r].empty()) at.Fail("Materials", "A drink needs at least one fruit.");
+        if (fruits[r].empty()) at.Fail(materials.name, "A drink needs at least one fruit.");
         if (!std::is_sorted(fruits[r].begin(), fruits[r].end()))
-            at.Fail("Materials", "The fruits must be listed in ascending order.");
+            at.Fail(materials.name, "The fruits must be listed in ascending order.");
         sets.insert(fruits[r]);
     }
     std::vector<int64_t> partial;
@@ -634,7 +686,7 @@ void CheckDrinks(std::string_view table, const std::vector<JSONObject>& rows, co
             for (size_t i = 0; i < fruits[r].size(); ++i)
                 if (i != skip) partial.push_back(fruits[r][i]);
             if (!sets.contains(partial)) {
-                Cell{table, lines[r]}.Fail("Materials",
+                Cell{table, lines[r]}.Fail(materials.name,
                                            Formatter::Format("No drink is blended from these fruits "
                                                              "without fruit {0}.",
                                                              fruits[r][skip]));
@@ -644,145 +696,195 @@ void CheckDrinks(std::string_view table, const std::vector<JSONObject>& rows, co
 }
 
 void CheckPaidRows(std::string_view table, const std::vector<JSONObject>& rows, const std::vector<int>& lines,
-                   std::string_view typeColumn, std::string_view priceColumn, bool exactlyOneDefault) {
+                   const ColumnAt& type, const ColumnAt& price, bool exactlyOneDefault) {
     int defaults = 0;
     std::vector<std::string_view> items;
+    std::string scratch;
     for (size_t r = 0; r < rows.size(); ++r) {
-        if (!platform::TextUtil::EqualsIgnoreCase(TextOf(rows[r].Get(typeColumn)), "Default")) continue;
+        if (!platform::TextUtil::EqualsIgnoreCase(TextOf(type.Get(rows[r]), scratch), "Default")) continue;
         ++defaults;
-        const std::string prices = TextOf(rows[r].Get(priceColumn));
-        SplitItems(prices, items);
-        for (std::string_view price : items) {
+        SplitItems(TextOf(price.Get(rows[r]), scratch), items);
+        for (std::string_view item : items) {
             int64_t amount = 0;
-            if (!platform::TryParseInt64(platform::TextUtil::Trim(price), amount) || amount != 0)
-                Cell{table, lines[r]}.Fail(priceColumn, "A row open from the start must cost nothing.");
+            if (!platform::TryParseInt64(platform::TextUtil::Trim(item), amount) || amount != 0)
+                Cell{table, lines[r]}.Fail(price.name, "A row open from the start must cost nothing.");
         }
     }
     if (exactlyOneDefault && defaults != 1) {
         throw TableError(Formatter::Format("Exactly one row must be open from the start; {0} are.", defaults),
-                         table, 0, typeColumn);
+                         table, 0, type.name);
     }
 }
 
 void CheckAttendances(std::string_view table, const std::vector<JSONObject>& rows,
-                      const std::vector<int>& lines) {
+                      const std::vector<int>& lines, const ColumnAt& type, const ColumnAt& dayColumn) {
     // The daily reward runs a week; the streak rewards fall on days 3, 5 and 7.
     const std::set<int64_t> dailyDays = {1, 2, 3, 4, 5, 6, 7};
     const std::set<int64_t> streakDays = {3, 5, 7};
     std::set<int64_t> daily;
     std::set<int64_t> streak;
+    std::string scratch;
     for (size_t r = 0; r < rows.size(); ++r) {
         const bool isDaily =
-            EnumParse<AttendanceType>(TextOf(rows[r].Get("AttendanceType"))) == AttendanceType::Daily;
-        const int64_t day = rows[r].GetLong("Day");
+            EnumParse<AttendanceType>(TextOf(type.Get(rows[r]), scratch)) == AttendanceType::Daily;
+        const auto* day = dayColumn.Get(rows[r]).As<int64_t>();
         const std::set<int64_t>& allowed = isDaily ? dailyDays : streakDays;
         std::set<int64_t>& seen = isDaily ? daily : streak;
-        if (!allowed.contains(day) || !seen.insert(day).second) {
-            Cell{table, lines[r]}.Fail("Day",
-                                       Formatter::Format("Day {0} is not one the {1} rewards take, or it "
-                                                         "repeats.",
-                                                         day, isDaily ? "daily" : "streak"));
+        if (!day || !allowed.contains(*day) || !seen.insert(*day).second) {
+            Cell{table, lines[r]}.Fail(
+                dayColumn.name, Formatter::Format("Day {0} is not one the {1} rewards take, or it repeats.",
+                                                  day ? *day : 0, isDaily ? "daily" : "streak"));
         }
     }
-    if (daily != dailyDays || streak != streakDays)
+    if (daily != dailyDays || streak != streakDays) {
         throw TableError("The daily rewards need days 1 to 7 and the streak rewards days 3, 5 and 7.", table,
-                         0, "Day");
+                         0, dayColumn.name);
+    }
+}
+
+void CheckModels(const std::vector<JSONObject>& rows, const std::vector<int>& lines,
+                 const ColumnAt& modelColumn) {
+    // Each shift loads the skeleton of every guest it seats.
+    platform::Resources& resources = platform::Application::current().resources();
+    std::unordered_set<std::string> models;
+    std::string scratch;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const std::string_view model = TextOf(modelColumn.Get(rows[r]), scratch);
+        if (models.contains(std::string(model))) continue;
+        const std::string path = "Guest/" + std::string(model) + "/skeleton_SkeletonData";
+        if (!resources.Exists(path)) {
+            Cell{"Guests", lines[r]}.Fail(
+                "Model",
+                Formatter::Format("Guest model \"{0}\" has no skeleton resource \"{1}\".", model, path));
+        }
+        models.emplace(model);
+    }
 }
 
 }  // namespace
 
-const ContentCheck::Seen* ContentCheck::Find(std::string_view table) const {
-    for (const auto& [name, seen] : m_tables)
-        if (name == table) return &seen;
+const std::unordered_map<int64_t, int>* ContentCheck::Find(std::string_view table) const {
+    for (const auto& [name, ids] : m_tables)
+        if (name == table) return &ids;
     return nullptr;
 }
 
 const std::unordered_map<int64_t, int>& ContentCheck::IdsOf(std::string_view table) const {
     static const std::unordered_map<int64_t, int> none;
-    const Seen* seen = Find(table);
-    return seen ? seen->ids : none;
+    const std::unordered_map<int64_t, int>* ids = Find(table);
+    return ids ? *ids : none;
 }
 
 void ContentCheck::OnRows(std::string_view table, const std::vector<JSONObject>& rows,
                           const std::vector<int>& lines) {
     const Schema* schema = SchemaOf(table);
     if (!schema) return;
-    Seen seen;
-    seen.rows = rows;
-    seen.lines = lines;
     const bool listTable = table != kSingleRowTable;
     if (!listTable && rows.size() > 1)
         throw TableError("Only the first row of this one-row table is read.", table, lines[1]);
+
+    // Where every column this table is checked for sits, worked out once for all its rows.
+    struct {
+        std::unordered_map<int64_t, int> ids;  // id to its line
+    } seen;
+    const std::vector<std::string> layout = LayoutOf(rows);
+    std::vector<ColumnAt> columns;
+    for (const Column& column : schema->columns) columns.push_back(At(layout, column.name));
+    std::vector<ColumnAt> shared;
+    if (listTable)
+        for (const std::string& name : SharedColumns()) shared.push_back(At(layout, name));
+    const ColumnAt idColumn = At(layout, "ID");
+    const ColumnAt englishName = At(layout, "Name_ENG");
+    struct Side {
+        ColumnAt lead;
+        std::vector<ColumnAt> others;
+    };
+    std::vector<Side> sides;
+    for (const Parallel& parallel : kParallels) {
+        if (parallel.table != table) continue;
+        Side& side = sides.emplace_back(Side{At(layout, parallel.lead), {}});
+        for (std::string_view other : parallel.others) side.others.push_back(At(layout, other));
+    }
+    std::vector<ColumnAt> weights;
+    for (const auto& [pickTable, column] : kWeightedPicks)
+        if (pickTable == table) weights.push_back(At(layout, column));
+
     seen.ids.reserve(rows.size());
     std::vector<std::string_view> items;
+    std::string scratch;
     for (size_t r = 0; r < rows.size(); ++r) {
         const JSONObject& row = rows[r];
         const Cell cell{table, lines[r]};
         if (listTable) {
-            const JSONValue& id = row.Get("ID");
+            const JSONValue& id = idColumn.Get(row);
             const auto* value = id.As<int64_t>();
             if (!value) cell.Fail("ID", Shown(id) + " is not a whole number.");
             const auto [at, added] = seen.ids.emplace(*value, lines[r]);
             if (!added)
                 cell.Fail("ID",
                           Formatter::Format("Id {0} repeats; line {1} has it first.", *value, at->second));
-            CheckSharedColumns(cell, row);
+            for (const ColumnAt& column : shared)
+                if (!column.Find(row)) cell.Fail(column.name, "The column is missing.");
+            if (TextOf(englishName.Get(row), scratch).empty())
+                cell.Fail(englishName.name, "The English name is empty.");
         }
-        for (const Column& column : schema->columns) {
-            const JSONValue* value = row.Data()->Find(column.name);
-            if (!value) cell.Fail(column.name, "The column is missing.");
-            CheckCell(cell, column, *value, items);
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const JSONValue* value = columns[c].Find(row);
+            if (!value) cell.Fail(columns[c].name, "The column is missing.");
+            CheckCell(cell, schema->columns[c], *value, items, scratch);
         }
-        for (const Parallel& parallel : kParallels) {
-            if (parallel.table != table) continue;
-            const size_t lead = ItemCount(row.Get(parallel.lead));
-            for (std::string_view other : parallel.others) {
-                const size_t count = ItemCount(row.Get(other));
+        for (const Side& side : sides) {
+            const size_t lead = ItemCount(side.lead.Get(row));
+            for (const ColumnAt& other : side.others) {
+                const size_t count = ItemCount(other.Get(row));
                 if (count != lead) {
-                    cell.Fail(other, Formatter::Format("Holds {0} entries where \"{1}\" holds {2}.", count,
-                                                       parallel.lead, lead));
+                    cell.Fail(other.name, Formatter::Format("Holds {0} entries where \"{1}\" holds {2}.",
+                                                            count, side.lead.name, lead));
                 }
             }
         }
-        for (const auto& [pickTable, column] : kWeightedPicks)
-            if (pickTable == table) CheckWeights(cell, column, row.Get(column));
+        for (const ColumnAt& column : weights) CheckWeights(cell, column.name, column.Get(row), scratch);
     }
-    if (table == "Drinks") CheckDrinks(table, rows, lines);
-    if (table == "Towns") CheckPaidRows(table, rows, lines, "LockType", "Prices", true);
-    if (table == "Fields") CheckPaidRows(table, rows, lines, "PaymentType", "Price", false);
-    if (table == "Attendances") CheckAttendances(table, rows, lines);
-    for (auto& [name, kept] : m_tables) {
+    if (table == "Drinks") CheckDrinks(table, rows, lines, At(layout, "Materials"));
+    if (table == "Towns")
+        CheckPaidRows(table, rows, lines, At(layout, "LockType"), At(layout, "Prices"), true);
+    if (table == "Fields")
+        CheckPaidRows(table, rows, lines, At(layout, "PaymentType"), At(layout, "Price"), false);
+    if (table == "Attendances")
+        CheckAttendances(table, rows, lines, At(layout, "AttendanceType"), At(layout, "Day"));
+    if (table == "Guests") CheckModels(rows, lines, At(layout, "Model"));
+    NoteReferences(table, rows, lines, layout);
+
+    for (auto& [name, ids] : m_tables) {
         if (name == table) {
-            kept = std::move(seen);
+            ids = std::move(seen.ids);
             return;
         }
     }
-    m_tables.emplace_back(std::string(table), std::move(seen));
+    m_tables.emplace_back(std::string(table), std::move(seen.ids));
 }
 
-void ContentCheck::Finish() const {
-    for (std::string_view table : kTables)
-        if (!Find(table)) throw TableError("Table is missing or unreadable.", table, 0);
-
+void ContentCheck::NoteReferences(std::string_view table, const std::vector<JSONObject>& rows,
+                                  const std::vector<int>& lines, const std::vector<std::string>& layout) {
+    // Only the ids are kept, so the rows need not outlive their table's load.
     std::vector<std::string_view> ids;
     std::vector<std::string_view> selectors;
-    std::string idText;
-    std::string selectorText;
-    for (const Reference& ref : References()) {
-        const Seen& from = *Find(ref.table);
-        const std::unordered_map<int64_t, int>& targets = Find(ref.target)->ids;
-        for (size_t r = 0; r < from.rows.size(); ++r) {
-            const JSONObject& row = from.rows[r];
-            idText = TextOf(row.Get(ref.column));
-            SplitItems(idText, ids);
-            if (!ref.selector.empty()) {
-                selectorText = TextOf(row.Get(ref.selector));
-                SplitItems(selectorText, selectors);
-            }
+    std::string idScratch;
+    std::string selectorScratch;
+    const std::vector<Reference>& references = References();
+    for (size_t k = 0; k < references.size(); ++k) {
+        const Reference& ref = references[k];
+        if (ref.table != table) continue;
+        const ColumnAt column = At(layout, ref.column);
+        const ColumnAt selectorColumn = At(layout, ref.selector);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            SplitItems(TextOf(column.Get(rows[r]), idScratch), ids);
+            if (!ref.selector.empty())
+                SplitItems(TextOf(selectorColumn.Get(rows[r]), selectorScratch), selectors);
             for (size_t i = 0; i < ids.size(); ++i) {
                 int64_t id = 0;
-                if (!platform::TryParseInt64(platform::TextUtil::Trim(ids[i]), id))
-                    continue;  // cell kinds ran first
+                // The cell kinds were checked first.
+                if (!platform::TryParseInt64(platform::TextUtil::Trim(ids[i]), id)) continue;
                 if (id <= 0 && !ref.required) continue;
                 if (!ref.selector.empty()) {
                     const std::string_view selector = selectors.size() == 1  ? selectors[0]
@@ -795,37 +897,33 @@ void ContentCheck::Finish() const {
                         });
                     if (!selected) continue;
                 }
-                if (!targets.contains(id)) {
-                    Cell{ref.table, from.lines[r]}.Fail(
-                        ref.column, Formatter::Format("Id {0} names no row of \"{1}\".", id, ref.target));
-                }
+                m_references.push_back({id, lines[r], static_cast<uint32_t>(k)});
             }
+        }
+    }
+}
+
+void ContentCheck::Finish() const {
+    for (std::string_view table : kTables)
+        if (!Find(table)) throw TableError("Table is missing or unreadable.", table, 0);
+
+    const std::vector<Reference>& references = References();
+    for (const Noted& noted : m_references) {
+        const Reference& ref = references[noted.reference];
+        if (!Find(ref.target)->contains(noted.id)) {
+            Cell{ref.table, noted.line}.Fail(
+                ref.column, Formatter::Format("Id {0} names no row of \"{1}\".", noted.id, ref.target));
         }
     }
 
     for (const auto& [table, fixed] : kFixedIds) {
-        const std::unordered_map<int64_t, int>& present = Find(table)->ids;
+        const std::unordered_map<int64_t, int>& present = *Find(table);
         for (int64_t id : fixed) {
-            if (!present.contains(id))
+            if (!present.contains(id)) {
                 throw TableError(Formatter::Format("Row {0}, which the game names, is missing.", id), table,
                                  0, "ID");
+            }
         }
-    }
-
-    // Each shift loads the skeleton of every guest it seats.
-    const Seen& guests = *Find("Guests");
-    platform::Resources& resources = platform::Application::current().resources();
-    std::unordered_set<std::string> models;
-    for (size_t r = 0; r < guests.rows.size(); ++r) {
-        std::string model = TextOf(guests.rows[r].Get("Model"));
-        if (models.contains(model)) continue;
-        const std::string path = "Guest/" + model + "/skeleton_SkeletonData";
-        if (!resources.Exists(path))
-            Cell{"Guests", guests.lines[r]}.Fail("Model",
-                                                 Formatter::Format("Guest model \"{0}\" has no skeleton "
-                                                                   "resource \"{1}\".",
-                                                                   model, path));
-        models.insert(std::move(model));
     }
 }
 
