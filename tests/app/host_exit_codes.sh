@@ -3,8 +3,8 @@
 # 0 played, 1 the last save failed, 2 the game could not start.
 # usage: host_exit_codes.sh KETTLEWOOD CONTENT_DIR
 set -u
-bin=$1
-content=$2
+bin=$(realpath "$1")
+content=$(realpath "$2")
 work=$(mktemp -d /tmp/kw-host-XXXXXX)
 immutable=""
 cleanup() {
@@ -48,10 +48,11 @@ play() {
 }
 
 # A normal run, which also leaves a settings file for the cases below.
-if run "fresh folder" 0 play --data-dir "$work/ok"; then
-    grep -q "played 1 day(s)" "$work/out" || fail "fresh folder: no summary line"
-    [ -s "$work/err" ] && fail "fresh folder: stderr is not empty"
+if ! run "fresh folder" 0 play --data-dir "$work/ok"; then
+    exit 1
 fi
+grep -q "played 1 day(s)" "$work/out" || fail "fresh folder: no summary line"
+[ -s "$work/err" ] && fail "fresh folder: stderr is not empty"
 
 # A second game on a held folder.
 if command -v flock >/dev/null; then
