@@ -38,7 +38,9 @@ public:
 
 // Plays the shift as a person would: it owns the primary pointer, reads the scene only, and acts only by
 // queueing pointer steps (down, held, up at screen points). It is frame-driven: the host calls Update
-// before every frame; each step is an input followed by a wait on a scene condition with a time-out.
+// before every frame; each step is an input followed by a short wait until the scene answered it, with a
+// time-out. What the input set going (a mix, a refill, a station's way home) is watched in the background
+// while the player works on, so several drinks are under way at once and only a real hang stops the run.
 class ScriptedPlayer {
 public:
     // Where the player stands in the day.
