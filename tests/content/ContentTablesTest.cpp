@@ -22,6 +22,9 @@
 #include "platform/ui/UIAtlasCache.h"
 #include "progression/QBUser.h"
 #include "progression/tables/ContentCheck.h"
+#include "progression/tables/CouponTable.h"
+#include "progression/tables/MaterialTable.h"
+#include "progression/tables/StageTable.h"
 #include "services/LangPack.h"
 
 // Reads the shipped content the way the game does (table text to row documents). The content rules the
@@ -189,7 +192,11 @@ protected:
         try {
             QBUser::LoadStaticDatas();
         } catch (const TableError& e) {
+            // All or nothing, also when the fault is only found once every table is in.
             EXPECT_FALSE(QBUser::isLoadedStaticDatas());
+            EXPECT_TRUE(MaterialTable::Datas().empty());
+            EXPECT_TRUE(StageTable::Datas().empty());
+            EXPECT_TRUE(CouponTable::Datas().empty());
             return e;
         }
         return std::nullopt;
