@@ -46,6 +46,14 @@ bool IsDamage(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// What the player can do about an error that keeps the file from being opened or written.
+std::string_view Remedy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM
+               ? "; make it and its folder writable"
+               : "";
+}
+
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -195,7 +203,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open() {
     if (rc != SQLITE_OK) {
         const std::string reason = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
         CloseHandles();
-        throw StorageError("cannot open the settings file " + where + ": " + reason);
+        throw StorageError("cannot open the settings file " + where + ": " + reason +
+                           std::string(Remedy(rc)));
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 1000);
@@ -215,7 +224,8 @@ SqliteSettingsStore::OpenResult SqliteSettingsStore::Open() {
         if (IsDamage(code)) return false;
         const std::string reason = sqlite3_errmsg(m_db);
         CloseHandles();
-        throw StorageError("cannot use the settings file " + where + ": " + reason);
+        throw StorageError("cannot use the settings file " + where + ": " + reason +
+                           std::string(Remedy(code)));
     };
 
     // Judge the file before anything writes to it, so a damaged one is kept as it was found.

@@ -57,6 +57,8 @@ public:
     void failWrites(bool fail) { m_failWrites = fail; }
     // Database files opened from now on are opened read-only, whatever was asked.
     void readOnly(bool readOnly) { m_readOnly = readOnly; }
+    // No new file can be made, as in a folder the user may not write.
+    void readOnlyFolder(bool readOnly) { m_readOnlyFolder = readOnly; }
 
 private:
     // SQLite gives the file 8-byte alignment, which the real file right after this needs too.
@@ -78,6 +80,10 @@ private:
         f->owner = &Owner(v);
         if (f->owner->m_readOnly && (flags & SQLITE_OPEN_MAIN_DB) && (flags & SQLITE_OPEN_READWRITE))
             flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+        int exists = 1;
+        if (f->owner->m_readOnlyFolder && name && (flags & SQLITE_OPEN_CREATE) &&
+            Real(v)->xAccess(Real(v), name, SQLITE_ACCESS_EXISTS, &exists) == SQLITE_OK && !exists)
+            return SQLITE_CANTOPEN;
         const int rc = Real(v)->xOpen(Real(v), name, f->real, flags, outFlags);
         if (rc == SQLITE_OK && f->real->pMethods) f->base.pMethods = &Methods();
         return rc;
@@ -125,4 +131,5 @@ private:
     sqlite3_vfs m_vfs{};
     bool m_failWrites = false;
     bool m_readOnly = false;
+    bool m_readOnlyFolder = false;
 };

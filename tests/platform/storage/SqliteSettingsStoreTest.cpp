@@ -371,22 +371,36 @@ TEST_F(SqliteSettingsStoreTest, CommitOnAFullDiskFailsWithItsReasonAndLandsOnceW
     EXPECT_EQ(reopened.GetInt("gold"), 5);
 }
 
-TEST_F(SqliteSettingsStoreTest, FileThatOpensOnlyForReadingIsRefusedNamingIt) {
-    {
-        SqliteSettingsStore create(file());
-        create.SetInt("gold", 5);
+struct ReadOnlyCase {
+    const char* name;
+    std::function<void(FaultyVfs&, bool)> fault;
+};
+
+TEST_F(SqliteSettingsStoreTest, FileThatCannotBeWrittenIsRefusedNamingIt) {
+    const std::vector<ReadOnlyCase> cases = {
+        {"the file", [](FaultyVfs& disk, bool on) { disk.readOnly(on); }},
+        {"its folder", [](FaultyVfs& disk, bool on) { disk.readOnlyFolder(on); }},
+    };
+    for (const ReadOnlyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::filesystem::path target = folder / "settings.db";
+        {
+            SqliteSettingsStore create(target);
+            create.SetInt("gold", 5);
+        }
+        FaultyVfs disk;
+        c.fault(disk, true);
+        try {
+            SqliteSettingsStore store(target);
+            ADD_FAILURE() << "expected StorageError";
+        } catch (const StorageError& error) {
+            EXPECT_NE(std::string(error.what()).find(target.string()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("writable"), std::string::npos) << error.what();
+        }
+        c.fault(disk, false);
+        EXPECT_EQ(SqliteSettingsStore(target).GetInt("gold"), 5) << "the refused file was left as it was";
     }
-    FaultyVfs disk;
-    disk.readOnly(true);
-    try {
-        SqliteSettingsStore store(file());
-        FAIL() << "expected StorageError";
-    } catch (const StorageError& error) {
-        EXPECT_NE(std::string(error.what()).find(file().string()), std::string::npos) << error.what();
-        EXPECT_NE(std::string(error.what()).find("only be read"), std::string::npos) << error.what();
-    }
-    disk.readOnly(false);
-    EXPECT_EQ(SqliteSettingsStore(file()).GetInt("gold"), 5) << "the refused file was left as it was";
 }
 
 TEST_F(SqliteSettingsStoreTest, DamagedFileGoesAsideWithItsLiveLogUntouched) {
