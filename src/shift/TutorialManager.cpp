@@ -1,6 +1,11 @@
 #include "shift/TutorialManager.h"
 
+#include <limits>
+#include <string>
+
 #include "foundation/Config.h"
+#include "foundation/SavedEntry.h"
+#include "platform/base/Formatter.h"
 #include "platform/base/TextUtil.h"
 #include "platform/core/Application.h"
 #include "platform/storage/SettingsStore.h"
@@ -29,7 +34,17 @@ void TutorialManager::PreTutorial() {
 }
 
 void TutorialManager::LoadDatas() {
-    LastTutorialID = platform::Application::current().settings().GetInt(Config::SAVE_TUTORIAL_MANAGER_KEY, 0);
+    const platform::SettingsStore& settings = platform::Application::current().settings();
+    constexpr std::string_view key = Config::SAVE_TUTORIAL_MANAGER_KEY;
+    constexpr int kNotAnInt = std::numeric_limits<int>::min();
+    const int saved = settings.GetInt(key, kNotAnInt);
+    LastTutorialID = saved == kNotAnInt ? 0 : saved;
+    if (saved != kNotAnInt || !settings.HasKey(key)) return;
+    // Another kind under the key (a server copy written back by hand, say): no step counts as done, and
+    // the value is kept before the next finished step rewrites it.
+    std::string text = settings.GetString(key);
+    if (text.empty()) text = platform::Formatter::Format("{0}", settings.GetFloat(key));
+    SetAsideSavedEntry(key, text, "the last finished tutorial step is not a whole number");
 }
 
 void TutorialManager::SaveDatas() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "OrderTestContent.h"
@@ -100,6 +101,32 @@ TEST(TutorialManager, LoadingReadsTheLastFinishedStep) {
     c.t().settings().SetInt(Config::SAVE_TUTORIAL_MANAGER_KEY, 1203);
     TutorialManager::Instance()->LoadDatas();
     EXPECT_EQ(TutorialManager::Instance()->LastTutorialID, 1203);
+}
+
+TEST(TutorialManager, AStepSavedAsAnotherKindReadsAsNoneAndIsKeptAside) {
+    OrderTestContent c;
+    LoadTutorialSteps(c);
+    struct Case {
+        const char* name;
+        std::function<void(platform::SettingsStore&)> store;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"text", [](platform::SettingsStore& s) { s.SetString(Config::SAVE_TUTORIAL_MANAGER_KEY, "12x"); },
+         "12x"},
+        {"a fraction",
+         [](platform::SettingsStore& s) { s.SetFloat(Config::SAVE_TUTORIAL_MANAGER_KEY, 2.5f); }, "2.5"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TutorialManager::Instance()->LastTutorialID = 5;
+        k.store(c.t().settings());
+        TutorialManager::Instance()->LoadDatas();
+        EXPECT_EQ(TutorialManager::Instance()->LastTutorialID, 0);
+        ASSERT_FALSE(c.t().settings().setAsideEntries().empty());
+        EXPECT_EQ(c.t().settings().setAsideEntries().back().key, Config::SAVE_TUTORIAL_MANAGER_KEY);
+        EXPECT_EQ(c.t().settings().setAsideEntries().back().text, k.kept);
+    }
 }
 
 TEST(TutorialManager, InstalledHooksLetTheLoaderAndTheBackKeySeeTheDriver) {
