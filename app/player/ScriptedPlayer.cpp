@@ -66,6 +66,7 @@ constexpr double kTapSec = 0.5;
 // Planning a layer: a drag, and the pour's drag.
 constexpr double kDragSec = 0.25;
 constexpr double kPourSec = 0.3;
+constexpr double kLetGoMarginSec = 1.5;
 // Leaving the result: 1 s of transition, the load, the new scene's start.
 constexpr double kNextDaySec = 6.0;
 // The same step planned this many times in a row means the scene does not answer it.
@@ -577,7 +578,9 @@ bool ScriptedPlayer::PlanItem(GuestObject& guest, const std::shared_ptr<Recipe>&
     const double parallel = static_cast<double>(std::max<size_t>(1, std::min(layers, m_blenders.size())));
     double need = std::max(longest, total / parallel) + static_cast<double>(decorations) * kDragSec;
     if (layers > 0) need += kLayerGrowSec;
-    if (need > secondsLeft) {
+    // The estimate is rough: an item just past it is still tried, which over long runs serves more
+    // guests than it loses.
+    if (need > secondsLeft + kLetGoMarginSec) {
         // Let go: its blenders are free for the next guest.
         for (size_t i = 0; i < layers; ++i)
             for (size_t j = 0; j < m_blenders.size(); ++j)
