@@ -487,6 +487,43 @@ TEST(HeadlessHost, AGuestWhoLeavesDuringAPourIsLetGoAndTheDayGoesOn) {
     EXPECT_EQ(day.served + day.failed, static_cast<int32_t>(lines.size()));
 }
 
+TEST(HeadlessHost, AGuestWhoseWaitIsTooShortForItsDrinksIsLetGo) {
+    // The first guest's sheet shows with a second of patience left: no drink can be made in that.
+    bool cut = false, settled = false;
+    std::vector<std::string> stepsForIt;
+    HostRun run(1, [&](HostRun& r) {
+        GameLayer* layer = platform::World::current().FindFirstActive<GameLayer>();
+        if (!layer || settled) return;
+        GuestObject* guest = layer->m_orderManager->m_guests[0].get();
+        if (!cut) {
+            if (guest->Status != CommonStatus::Play ||
+                !guest->m_orderSheetObject->sceneObject()->activeInHierarchy())
+                return;
+            vyGaugeTimerTypeB* gauge = guest->m_orderSheetObject->m_vyGaugeTimer.get();
+            gauge->m_time = gauge->m_totalSec - 1.0f;
+            gauge->SetRate(1.0f / gauge->m_totalSec);
+            cut = true;
+            return;
+        }
+        if (guest->Status != CommonStatus::Play) {
+            settled = true;
+            return;
+        }
+        const std::string& step = r.host->player().currentStep();
+        if (step.ends_with("for Guest0") && (stepsForIt.empty() || stepsForIt.back() != step))
+            stepsForIt.push_back(step);
+    });
+    const DayResult day = run.host->PlayDay();
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(stepsForIt, std::vector<std::string>{});
+    const std::vector<GuestLine> lines = run.LinesOfDay(1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().slot, "Guest0");
+    EXPECT_EQ(lines.front().outcome, GuestOutcome::Failed) << lines.front().ToString();
+    // The guests after it were served as usual.
+    EXPECT_GE(day.served, 1);
+}
+
 TEST(HeadlessHost, MainButtonLeavesTheReadResultForTheLobbyWithTheDayCommittedOnce) {
     HostRun run(2);
     run.host->Prepare();
