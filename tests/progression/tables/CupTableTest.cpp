@@ -45,10 +45,14 @@ TEST(CupTable, CupsKeepTheirLayersAndTableOrder) {
     EXPECT_EQ(layers, (std::vector<int>{3, 1, 2, 4}));
 }
 
-TEST(CupTable, MissingResourceLeavesTheTableEmpty) {
+TEST(CupTable, MissingResourceIsATableErrorNamingTheTable) {
     TableFixture content;
     CupTable::Clear();
-    CupTable().loadDatas();
+    try {
+        CupTable().loadDatas();
+        ADD_FAILURE() << "no error";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.table(), "Cups");
+    }
     EXPECT_TRUE(CupTable::Datas().empty());
-    EXPECT_EQ(CupTable::GetData(1), nullptr);
 }

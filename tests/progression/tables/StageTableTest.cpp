@@ -65,12 +65,21 @@ TEST(StageTable, LoadingTwiceHoldsEveryRowTwice) {
     EXPECT_EQ(StageTable::GetData(1), StageTable::Datas()[0].get());
 }
 
-TEST(StageTable, MissingResourceLeavesTheTableAsItWas) {
-    TableFixture f;
+TEST(StageTable, MissingResourceIsATableErrorAndLeavesTheTableAsItWas) {
+    {
+        TableFixture f;
+        f.Load<StageTable>(kStages);
+    }
+    TableFixture empty;
+    try {
+        StageTable().loadDatas();
+        ADD_FAILURE() << "no error";
+    } catch (const TableError& error) {
+        EXPECT_EQ(error.table(), "Stages");
+    }
+    EXPECT_EQ(StageTable::Datas().size(), 5u);
+    EXPECT_EQ(StageTable::GetData(1)->name_eng(), "First day");
     StageTable::Clear();
-    StageTable().loadDatas();
-    EXPECT_TRUE(StageTable::Datas().empty());
-    EXPECT_EQ(StageTable::GetData(1), nullptr);
 }
 
 TEST(StageTable, TableWithoutIdColumnGivesEveryRowTheMissingId) {
