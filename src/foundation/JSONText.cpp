@@ -347,6 +347,14 @@ void JSONText::Append(std::string& out, const JSONValue& value) {
                     Append(out, element);
                 }
                 out.push_back(']');
+            } else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>) {
+                const size_t start = out.size();
+                platform::Formatter::AppendFormat(out, "{0}", v);
+                // "1E+30" has no point, so it would read back as a whole number that does not parse, that
+                // is 0: the mantissa gets one.
+                const size_t exponent = out.find('E', start);
+                if (exponent != std::string::npos && out.find('.', start) == std::string::npos)
+                    out.insert(exponent, ".0");
             } else {
                 platform::Formatter::AppendFormat(out, "{0}", v);
             }

@@ -115,6 +115,24 @@ TEST(JSONObject, SerializeFormatsEveryKind) {
     EXPECT_EQ(JSONObject::Serialize(JSONValue()), "null");
 }
 
+TEST(JSONObject, FractionsWrittenWithAnExponentReadBackAsThemselves) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    // Without the point, the exponent forms would read back as 0.
+    const Case cases[] = {{1e30, "1.0E+30"}, {-2.5e-7, "-2.5E-07"}, {1e-5, "1.0E-05"}, {123.5, "123.5"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        const std::string written = JSONObject::Serialize(JSONValue(k.value));
+        EXPECT_EQ(written, k.text);
+        const JSONValue read = JSONObject::Deserialize(written);
+        ASSERT_TRUE(read.Is<double>());
+        EXPECT_DOUBLE_EQ(*read.As<double>(), k.value);
+    }
+    EXPECT_EQ(JSONObject::Serialize(JSONValue(1e20f)), "1.0E+20");
+}
+
 TEST(JSONObject, DeserializeGivesAnyValueAndNothingForNoText) {
     EXPECT_TRUE(JSONObject::Deserialize("").IsNothing());
     EXPECT_EQ(JSONObject::Deserialize(" 42 ").value, JSONValue(int64_t{42}).value);
