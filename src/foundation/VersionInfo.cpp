@@ -90,6 +90,10 @@ void VersionInfo::Import(const JSONObject& data) {
 void VersionInfo::Add(PatchInfo info) {
     // Saving would replace bad bytes, so two such names could collide and the file would not read back.
     if (!IsValidUtf8(info.name)) throw PatchError("Patch entry name is not valid UTF-8.");
+    // The same for the address and the digest: the stored entry would point elsewhere than the one sent.
+    if (!IsValidUtf8(info.url) || !IsValidUtf8(info.version))
+        throw PatchError("Patch entry \"" + info.name +
+                         "\" has an address or version that is not valid UTF-8.");
     if (!CacheFolder::IsSafeName(info.name))
         throw PatchError("Patch entry name \"" + info.name + "\" is not a plain file name.");
     if (Find(info.name))

@@ -183,3 +183,18 @@ TEST_F(VersionInfoTest, NamesDifferingOnlyInBadBytesAreRefusedAndTheStoredManife
     EXPECT_EQ(stored.patchInfos[0].first, "Caf\xC3\xA9");
     EXPECT_EQ(stored.patchInfos[1].first, "\xF0\x9F\x8D\x93");
 }
+
+TEST_F(VersionInfoTest, AnAddressOrVersionWithBadBytesIsRefusedAndTheStoredManifestStays) {
+    ASSERT_TRUE(PatchManager::CheckPatch(
+        JSONObject(R"({"entityVersions":[{"name":"Stages","url":"u","version":"v"}]})")));
+    const std::string before = StoredText();
+    // Stored, either would read back as another address or digest than the server sent.
+    for (const char* entry : {"{\"name\":\"Towns\",\"url\":\"http://127.0.0.1/T\xB3\",\"version\":\"v\"}",
+                              "{\"name\":\"Towns\",\"url\":\"u\",\"version\":\"\xC0\xAF\"}"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_THROW(
+            PatchManager::CheckPatch(JSONObject(std::string("{\"entityVersions\":[") + entry + "]}")),
+            PatchError);
+        EXPECT_EQ(StoredText(), before);
+    }
+}
