@@ -1,5 +1,8 @@
 #include "progression/QBUser.h"
 
+#include "foundation/TableError.h"
+#include "platform/core/Application.h"
+#include "platform/resources/Resources.h"
 #include "progression/AchievementManager.h"
 #include "progression/AttendanceManager.h"
 #include "progression/BasketManager.h"
@@ -75,6 +78,9 @@ void QBUser::LoadLang() {
 void QBUser::LoadStaticDatas() {
     LoadLang();
     if (s_isLoadedStaticDatas) return;
+    // Without its texts every label would show its key: the shipped language table is required.
+    if (!platform::Application::current().resources().Exists(LangPack::kTableName))
+        throw TableError("Table is missing or unreadable.", LangPack::kTableName, 0);
     // Emptied first, so rows left by an earlier failed attempt are never doubled.
     ContentTables::Clear();
     try {

@@ -11,6 +11,7 @@
 #include "foundation/Config.h"
 #include "foundation/TableError.h"
 #include "platform/storage/MemorySettingsStore.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "progression/EnchantManager.h"
 #include "progression/MaterialManager.h"
@@ -102,6 +103,22 @@ TEST_F(QBUserLoad, TheSampleContentLoadsOnceAndASecondCallKeepsTheRows) {
     EXPECT_EQ(Now(), first);
 }
 
+TEST_F(QBUserLoad, AMissingLanguageTableStopsTheLoadNamingIt) {
+    const std::filesystem::path sample = Env("KW_CONTENT_ROOT");
+    ASSERT_FALSE(sample.empty());
+    platform::TempFolder root;
+    std::filesystem::copy(sample, root.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(root.path() / "Langs.txt");
+    platform::TestApplication t(platform::TestOptions{root.path()});
+    try {
+        QBUser::LoadStaticDatas();
+        FAIL() << "loaded without its language table";
+    } catch (const TableError& e) {
+        EXPECT_EQ(e.table(), "Langs");
+    }
+    EXPECT_FALSE(QBUser::isLoadedStaticDatas());
+}
+
 TEST_F(QBUserLoad, ABrokenTableLeavesEveryTableEmptyAndTheNextLoadIsWhole) {
     const std::filesystem::path sample = Env("KW_CONTENT_ROOT");
     ASSERT_FALSE(sample.empty());
@@ -151,11 +168,11 @@ TEST_F(QBUserLoad, AFirstStartRunsEveryStepOnceAndWritesTheManagersThatStoreThei
     EXPECT_EQ(tutorialLoads, 1);
     std::vector<std::string> written;
     for (const auto& [key, value] : Snapshot(t.settings())) written.push_back(key);
-    EXPECT_EQ(written, (std::vector<std::string>{"SAVE_MATERIAL_MANAGER_KEY", "SAVE_DECORATION_MANAGER_KEY",
-                                                 "SAVE_ENCHANT_MANAGER_KEY", "SAVE_TOWN_MANAGER_KEY",
-                                                 "SAVE_VIP_MANAGER_KEY", "SAVE_VIP_MANAGER_SECOND_KEY",
-                                                 "SAVE_QUEST_MANAGER_KEY", "SAVE_TOWN_RECORD_MANAGER_KEY",
-                                                 "SAVE_FARM_MANAGER_KEY"}));
+    EXPECT_EQ(written,
+              (std::vector<std::string>{
+                  "SAVE_MATERIAL_MANAGER_KEY", "SAVE_DECORATION_MANAGER_KEY", "SAVE_ENCHANT_MANAGER_KEY",
+                  "SAVE_TOWN_MANAGER_KEY", "SAVE_VIP_MANAGER_KEY", "SAVE_VIP_MANAGER_SECOND_KEY",
+                  "SAVE_QUEST_MANAGER_KEY", "SAVE_TOWN_RECORD_MANAGER_KEY", "SAVE_FARM_MANAGER_KEY"}));
 }
 
 TEST_F(QBUserLoad, ASavedStateLoadsBackWholeWithoutAWrite) {
