@@ -22,16 +22,21 @@ using namespace platform;
 
 namespace {
 
-std::unique_ptr<Application> MakeApp(const std::filesystem::path& folder) {
+std::unique_ptr<Application> MakeApp(const std::filesystem::path& folder,
+                                     std::unique_ptr<SettingsStore> settings) {
     ApplicationServices s;
     s.mainLoop = std::make_unique<MainLoopQueue>();
-    s.settings = std::make_unique<SqliteSettingsStore>(folder / "settings.db");
+    s.settings = std::move(settings);
     s.resources = std::make_unique<Resources>(folder);
     s.device = std::make_unique<Device>(folder);
     s.http = std::make_unique<FakeHttpClient>(*s.mainLoop);
     s.random = std::make_shared<SeededRandom>(1);
     s.clock = std::make_shared<FixedClock>();
     return std::make_unique<Application>(std::move(s));
+}
+
+std::unique_ptr<Application> MakeApp(const std::filesystem::path& folder) {
+    return MakeApp(folder, std::make_unique<SqliteSettingsStore>(folder / "settings.db"));
 }
 
 // Writes a batch of entries in one Update, as a manager saving its state does.
@@ -96,17 +101,9 @@ namespace {
 
 std::unique_ptr<Application> MakeAppWithMemoryStore(const std::filesystem::path& folder,
                                                     MemorySettingsStore*& store) {
-    ApplicationServices s;
-    s.mainLoop = std::make_unique<MainLoopQueue>();
     auto settings = std::make_unique<MemorySettingsStore>();
     store = settings.get();
-    s.settings = std::move(settings);
-    s.resources = std::make_unique<Resources>(folder);
-    s.device = std::make_unique<Device>(folder);
-    s.http = std::make_unique<FakeHttpClient>(*s.mainLoop);
-    s.random = std::make_shared<SeededRandom>(1);
-    s.clock = std::make_shared<FixedClock>();
-    return std::make_unique<Application>(std::move(s));
+    return MakeApp(folder, std::move(settings));
 }
 
 }  // namespace
