@@ -1,6 +1,8 @@
-// One frame of a busy scene: many behaviours, running tweens and waiting routines, and the point query
-// the drag code makes every frame.
+// One frame of a busy scene: a few live behaviours among many idle ones, running tweens and waiting
+// routines, and the point query the drag code makes every frame.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
@@ -37,10 +39,12 @@ protected:
     void Start() override { StartCoroutine(Loop()); }
 };
 
+// Shaped like the shift scene: about 150 live behaviours among some 2,500, the rest on hidden popups
+// and cells or switched off.
 void BM_BusyFrame(benchmark::State& state) {
     TestApplication t;
-    for (int i = 0; i < 1000; ++i) SceneObject::Create("ticker")->AddComponent<Ticker>();
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 100; ++i) SceneObject::Create("ticker")->AddComponent<Ticker>();
+    for (int i = 0; i < 40; ++i) {
         SceneObject* obj = SceneObject::Create("tweened");
         auto* tw = obj->AddComponent<TweenPosition>();
         tw->from({0, 0, 0});
@@ -49,7 +53,18 @@ void BM_BusyFrame(benchmark::State& state) {
         tw->style(UITweener::Style::PingPong);
         tw->PlayForward();
     }
-    for (int i = 0; i < 50; ++i) SceneObject::Create("waiter")->AddComponent<Waiter>();
+    for (int i = 0; i < 10; ++i) SceneObject::Create("waiter")->AddComponent<Waiter>();
+    std::vector<SceneObject*> popups;
+    std::vector<Ticker*> idle;
+    for (int popup = 0; popup < 80; ++popup) {
+        popups.push_back(SceneObject::Create("popup"));
+        for (int i = 0; i < 25; ++i)
+            SceneObject::Create("cell", popups.back()->transform())->AddComponent<Ticker>();
+    }
+    for (int i = 0; i < 400; ++i) idle.push_back(SceneObject::Create("idle")->AddComponent<Ticker>());
+    t.Step();  // like the game's, the idle ones ran once before they were hidden
+    for (SceneObject* popup : popups) popup->SetActive(false);
+    for (Ticker* ticker : idle) ticker->enabled(false);
     t.Step(120);  // warm up: starts done, vectors at their working size
 
     const size_t before = bench::AllocationCount();
@@ -64,8 +79,8 @@ void BM_OverlapPointAll500(benchmark::State& state) {
     TestApplication t;
     for (int i = 0; i < 500; ++i) {
         SceneObject* obj = SceneObject::Create("box");
-        obj->transform()->position({static_cast<float>(i % 25) * 0.4f - 5, static_cast<float>(i / 25) * 0.3f - 3,
-                                    static_cast<float>(i % 7)});
+        obj->transform()->position({static_cast<float>(i % 25) * 0.4f - 5,
+                                    static_cast<float>(i / 25) * 0.3f - 3, static_cast<float>(i % 7)});
         obj->AddComponent<BoxCollider2D>()->size({1, 1});
     }
     std::vector<Collider2D*> hits;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -69,9 +70,12 @@ protected:
     template <class C, class A>
     void Method(std::string name, void (C::*fn)(A)) {
         C* self = static_cast<C*>(this);
-        AddMethod(std::move(name), [self, fn](const MessageArg& arg) { (self->*fn)(ArgAs<std::decay_t<A>>(arg)); });
+        AddMethod(std::move(name),
+                  [self, fn](const MessageArg& arg) { (self->*fn)(ArgAs<std::decay_t<A>>(arg)); });
     }
-    void Method(std::string name, std::function<void(const MessageArg&)> fn) { AddMethod(std::move(name), std::move(fn)); }
+    void Method(std::string name, std::function<void(const MessageArg&)> fn) {
+        AddMethod(std::move(name), std::move(fn));
+    }
 
 private:
     friend class World;
@@ -103,6 +107,8 @@ private:
     bool m_startQueued = false;
     bool m_onEnableCalled = false;
     bool m_updateListed = false;
+    bool m_live = false;      // in the world's list of behaviours the frame calls
+    uint64_t m_addOrder = 0;  // the frame calls live behaviours in this order
     int m_routineCount = 0;
     int m_invokeCount = 0;
 };

@@ -34,6 +34,7 @@ World::World(Scheduler& scheduler) : m_scheduler(scheduler) {
     m_active = m_scene.get();
     m_objects.reserve(256);
     m_behaviours.reserve(256);
+    m_live.reserve(256);
     g_current = this;
 }
 
@@ -42,8 +43,12 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
-World& World::current() { return *g_current; }
-World* World::currentOrNull() { return g_current; }
+World& World::current() {
+    return *g_current;
+}
+World* World::currentOrNull() {
+    return g_current;
+}
 
 SceneObject* World::CreateObject(std::string_view name, Transform* parent, int layer) {
     auto owned = std::unique_ptr<SceneObject>(new SceneObject(name, parent ? nullptr : m_active));
@@ -61,6 +66,7 @@ void World::OnComponentAdded(Component* c) {
     if (!b) return;
     m_behaviours.push_back(b);
     b->m_updateListed = true;
+    b->m_addOrder = m_nextAddOrder++;
     if (m_buildDepth > 0) {
         m_builtComponents.push_back(b);
     } else if (c->sceneObject()->activeInHierarchy()) {
@@ -90,7 +96,9 @@ void World::QueueStart(Behaviour* b) {
     m_pendingStart.push_back(b);
 }
 
-void World::BeginBuild() { ++m_buildDepth; }
+void World::BeginBuild() {
+    ++m_buildDepth;
+}
 
 void World::EndBuild() {
     if (--m_buildDepth > 0) return;
@@ -105,6 +113,9 @@ void World::EndBuild() {
 
 void World::OnActiveChanged(SceneObject* obj, bool nowActive) {
     auto& comps = obj->m_components;
+    // The frame's list follows the flag at once, before any callback can run a walk's next step.
+    for (size_t i = 0; i < comps.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(comps[i].get()); b && !b->m_destroyed) RefreshLive(b);
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
         if (c->m_destroyed) continue;
@@ -127,6 +138,7 @@ void World::OnActiveChanged(SceneObject* obj, bool nowActive) {
 }
 
 void World::OnBehaviourEnabledChanged(Behaviour* b) {
+    RefreshLive(b);
     if (!b->sceneObject()->activeInHierarchy()) return;
     if (b->m_enabled) {
         if (m_buildDepth > 0 && !b->m_awake) return;
@@ -144,26 +156,54 @@ void World::RunPendingStarts() {
         b->m_startQueued = false;
         if (!b->alive() || b->m_started || !b->m_enabled || !b->sceneObject()->activeInHierarchy()) continue;
         b->m_started = true;
+        RefreshLive(b);
         Guarded(b, "Start", [b] { b->Start(); });
     }
     m_pendingStart.clear();
 }
 
-void World::RunUpdates() {
-    const size_t count = m_behaviours.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_enabled && b->m_owner->m_activeInHierarchy) Guarded(b, "Update", [b] { b->Update(); });
+void World::RefreshLive(Behaviour* b) {
+    const bool live = b->m_started && b->m_enabled && !b->m_destroyed && b->m_owner->m_activeInHierarchy;
+    if (live == b->m_live) return;
+    b->m_live = live;
+    ++m_liveChanges;
+    auto at = std::lower_bound(m_live.begin(), m_live.end(), b->m_addOrder,
+                               [](const Behaviour* x, uint64_t order) { return x->m_addOrder < order; });
+    if (live)
+        m_live.insert(at, b);
+    else
+        m_live.erase(at);
+}
+
+// Calls the live behaviours added before the walk began, in add order. A behaviour enabled, disabled,
+// destroyed or (de)activated by an earlier call is taken or skipped when the walk reaches its place.
+template <class Call>
+void World::WalkLive(Call call) {
+    const uint64_t end = m_nextAddOrder;
+    size_t i = 0;
+    while (i < m_live.size()) {
+        Behaviour* b = m_live[i];
+        const uint64_t order = b->m_addOrder;
+        if (order >= end) break;
+        const uint64_t changes = m_liveChanges;
+        call(b);
+        if (changes == m_liveChanges) {
+            ++i;
+        } else {
+            i = static_cast<size_t>(
+                std::upper_bound(m_live.begin(), m_live.end(), order,
+                                 [](uint64_t o, const Behaviour* x) { return o < x->m_addOrder; }) -
+                m_live.begin());
+        }
     }
 }
 
+void World::RunUpdates() {
+    WalkLive([](Behaviour* b) { Guarded(b, "Update", [b] { b->Update(); }); });
+}
+
 void World::RunLateUpdates() {
-    const size_t count = m_behaviours.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_enabled && b->m_owner->m_activeInHierarchy)
-            Guarded(b, "LateUpdate", [b] { b->LateUpdate(); });
-    }
+    WalkLive([](Behaviour* b) { Guarded(b, "LateUpdate", [b] { b->LateUpdate(); }); });
 }
 
 void World::Destroy(Object* target) {
@@ -279,6 +319,7 @@ void World::Unlist(Behaviour* b) {
     m_scheduler.StopAll(b);
     m_scheduler.CancelAllInvokes(b);
     b->m_connections.clear();
+    RefreshLive(b);
     auto it = std::find(m_behaviours.begin(), m_behaviours.end(), b);
     if (it != m_behaviours.end()) {
         *it = nullptr;
@@ -315,7 +356,8 @@ void World::CompactIfNeeded() {
 void World::KeepAcrossScenes(SceneObject* obj) {
     if (!obj || !obj->alive()) return;
     Transform* root = obj->m_transform->root();
-    if (root != obj->m_transform) Log::Warning("KeepAcrossScenes: only root objects can be kept; keeping its root");
+    if (root != obj->m_transform)
+        Log::Warning("KeepAcrossScenes: only root objects can be kept; keeping its root");
     root->sceneObject()->m_scene = m_persistent.get();
 }
 
@@ -352,7 +394,8 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
 }
 
 bool World::HasScene(std::string_view name) const {
-    return std::any_of(m_sceneBuilders.begin(), m_sceneBuilders.end(), [&](const NamedScene& s) { return s.name == name; });
+    return std::any_of(m_sceneBuilders.begin(), m_sceneBuilders.end(),
+                       [&](const NamedScene& s) { return s.name == name; });
 }
 
 void World::SwitchScene(std::string_view name) {
@@ -393,11 +436,13 @@ void World::RegisterTemplate(std::string path, TemplateBuilder builder) {
 }
 
 bool World::HasTemplate(std::string_view path) const {
-    return std::any_of(m_templates.begin(), m_templates.end(), [&](const NamedTemplate& t) { return t.path == path; });
+    return std::any_of(m_templates.begin(), m_templates.end(),
+                       [&](const NamedTemplate& t) { return t.path == path; });
 }
 
 SceneObject* World::Instantiate(std::string_view path, Transform* parent) {
-    auto it = std::find_if(m_templates.begin(), m_templates.end(), [&](const NamedTemplate& t) { return t.path == path; });
+    auto it = std::find_if(m_templates.begin(), m_templates.end(),
+                           [&](const NamedTemplate& t) { return t.path == path; });
     if (it == m_templates.end()) {
         Log::Error("no template at '" + std::string(path) + "'");
         return nullptr;

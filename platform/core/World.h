@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,7 +94,8 @@ public:
     bool HasTemplate(std::string_view path) const;
     // A miss is logged and gives nullptr.
     SceneObject* Instantiate(std::string_view path, Transform* parent = nullptr);
-    SceneObject* Instantiate(const TemplateBuilder& builder, std::string_view name, Transform* parent = nullptr);
+    SceneObject* Instantiate(const TemplateBuilder& builder, std::string_view name,
+                             Transform* parent = nullptr);
 
     // Frame stages, called by the application in its frame order.
     void RunPendingStarts();
@@ -117,6 +119,9 @@ private:
     void CollectSubtree(SceneObject* obj, std::vector<SceneObject*>& out) const;
     void RemoveFromHierarchy(SceneObject* obj);
     void Unlist(Behaviour* b);
+    void RefreshLive(Behaviour* b);
+    template <class Call>
+    void WalkLive(Call call);
     void CompactIfNeeded();
     std::string NextSceneName(std::string_view) const;
 
@@ -128,6 +133,10 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> m_objects;  // creation order; null once destroyed
     std::vector<Behaviour*> m_behaviours;                 // add order; null once destroyed
+    // The started, enabled behaviours on active objects, in add order: all the frame needs to call.
+    std::vector<Behaviour*> m_live;
+    uint64_t m_nextAddOrder = 0;
+    uint64_t m_liveChanges = 0;  // tells a walk its list moved under it
     std::vector<Behaviour*> m_pendingStart;
     std::vector<Component*> m_builtComponents;  // waiting for the builder to return
     std::vector<Ref<Object>> m_destroyQueue;
@@ -153,16 +162,22 @@ private:
 };
 
 // Shorthands used by game code.
-inline void Destroy(Object* target) { World::current().Destroy(target); }
+inline void Destroy(Object* target) {
+    World::current().Destroy(target);
+}
 template <class T>
 void Destroy(const Ref<T>& target) {
     if (target) World::current().Destroy(target.get());
 }
-inline void DestroyImmediate(Object* target) { World::current().DestroyImmediate(target); }
+inline void DestroyImmediate(Object* target) {
+    World::current().DestroyImmediate(target);
+}
 template <class T>
 void DestroyImmediate(const Ref<T>& target) {
     if (target) World::current().DestroyImmediate(target.get());
 }
-inline void KeepAcrossScenes(SceneObject* obj) { World::current().KeepAcrossScenes(obj); }
+inline void KeepAcrossScenes(SceneObject* obj) {
+    World::current().KeepAcrossScenes(obj);
+}
 
 }  // namespace platform
