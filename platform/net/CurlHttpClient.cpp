@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,10 +14,14 @@
 namespace platform {
 namespace {
 
+std::atomic<bool> g_curlStarted{false};
+
+// Run on a worker before its first transfer, so a client that never sends pays nothing for the TLS set-up.
 void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) Log::Error("[Http] libcurl could not start");
+        g_curlStarted.store(true);
     });
 }
 
@@ -100,7 +105,6 @@ std::string EncodeForm(CURL* curl, const FormFields& fields) {
 
 CurlHttpClient::CurlHttpClient(MainLoopQueue& queue, CurlHttpOptions options)
     : m_queue(queue), m_options(options) {
-    InitCurlOnce();
     m_worker = std::thread([this] { RunWorker(); });
 }
 
@@ -157,8 +161,13 @@ RequestHandle CurlHttpClient::Enqueue(Job job, HttpCallback done) {
     return RequestHandle(std::move(state));
 }
 
+bool CurlHttpClient::LibraryStarted() {
+    return g_curlStarted.load();
+}
+
 void CurlHttpClient::RunWorker() {
-    CURL* curl = curl_easy_init();
+    CURL* curl = nullptr;
+    bool started = false;
     for (;;) {
         Job job;
         {
@@ -169,6 +178,11 @@ void CurlHttpClient::RunWorker() {
             m_jobs.pop_front();
         }
         if (RequestHandle::Abandoned(job.state)) continue;
+        if (!started) {
+            started = true;
+            InitCurlOnce();
+            curl = curl_easy_init();
+        }
         HttpResult result;
         if (curl) {
             result = Perform(curl, job);

@@ -39,6 +39,9 @@ public:
     [[nodiscard]] RequestHandle PostForm(std::string url, FormFields fields, HttpCallback done) override;
     [[nodiscard]] RequestHandle Send(HttpRequest request, HttpCallback done) override;
 
+    // True once any client has started libcurl, which waits for the first request that is not abandoned.
+    [[nodiscard]] static bool LibraryStarted();
+
 private:
     struct Job {
         bool head = false;

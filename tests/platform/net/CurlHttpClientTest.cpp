@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -182,9 +183,14 @@ TEST_F(CurlHttpClientTest, GetDeliversTheWholeBodyAndEndsAtFullProgress) {
     for (int i = 0; i < 300000; ++i) bytes += static_cast<char>((i * 7) % 256);
     server.SetReply("/file.bin", {200, "", bytes, false});
     server.SetReply("/gone", {404, "", "no such file", false});
+    server.SetReply("/held", {200, "", "", true});
+    // The worker runs requests in turn: while the held one is in flight the file cannot have begun.
+    RequestHandle held = client->Head(server.Url("/held"), 0.3, {});
     RequestHandle file = client->Get(server.Url("/file.bin"), 3.0, {});
     RequestHandle gone = client->Get(server.Url("/gone"), 3.0, {});
+    ASSERT_TRUE(DrainUntil(queue, [&] { return server.requestCount() == 1; }));
     EXPECT_EQ(file.progress(), 0.0);
+    EXPECT_EQ(file.receivedBytes(), 0u);
     ASSERT_TRUE(DrainUntil(queue, [&] { return file.isDone() && gone.isDone(); }));
     EXPECT_FALSE(file.result().networkError) << file.result().error;
     EXPECT_EQ(file.result().statusCode, 200);
@@ -194,8 +200,9 @@ TEST_F(CurlHttpClientTest, GetDeliversTheWholeBodyAndEndsAtFullProgress) {
     EXPECT_TRUE(gone.result().httpError());
     EXPECT_EQ(gone.result().body, "no such file");
     const std::vector<LocalHttpServer::Captured> seen = server.requests();
-    ASSERT_EQ(seen.size(), 2u);
-    for (const auto& request : seen) EXPECT_EQ(request.method, "GET");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].method, "HEAD");
+    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i].method, "GET");
 }
 
 TEST_F(CurlHttpClientTest, GetWithoutAReplyTimesOut) {
@@ -221,6 +228,24 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientWithRequestsInFlightIsClean) {
     EXPECT_EQ(server.requestCount(), 1u);
     // The handles outlive their client.
     running.Dispose();
+}
+
+// In a fresh process of its own, since any earlier test here has started the library already.
+TEST(CurlHttpClientStartTest, TheLibraryStartsWithTheFirstRequestNotWithTheClient) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            LocalHttpServer server;
+            MainLoopQueue queue;
+            CurlHttpClient client(queue, LocalOnly());
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (CurlHttpClient::LibraryStarted()) std::_Exit(2);
+            RequestHandle handle = client.Head(server.Url("/ok"), 2.0, {});
+            if (!DrainUntil(queue, [&] { return handle.isDone(); })) std::_Exit(3);
+            if (handle.result().statusCode != 200) std::_Exit(4);
+            std::_Exit(CurlHttpClient::LibraryStarted() ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
