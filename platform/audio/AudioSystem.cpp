@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <utility>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
@@ -10,6 +13,29 @@
 #include "platform/resources/Resources.h"
 
 namespace platform {
+
+void AudioSystem::RecordPlay(AudioPlay play) {
+    const auto count = m_playCounts.find(std::string_view(play.clip));
+    if (count != m_playCounts.end()) {
+        ++count->second;
+    } else {
+        m_playCounts.emplace(play.clip, 1);
+    }
+    // Dropping the older half in one go keeps the cost per play constant and the buffer's size fixed.
+    if (m_plays.size() >= 2 * kKeptPlays)
+        m_plays.erase(m_plays.begin(), m_plays.begin() + static_cast<std::ptrdiff_t>(kKeptPlays));
+    m_plays.push_back(std::move(play));
+}
+
+int AudioSystem::playCount(std::string_view clip) const {
+    const auto count = m_playCounts.find(clip);
+    return count != m_playCounts.end() ? count->second : 0;
+}
+
+void AudioSystem::ClearPlays() {
+    m_plays.clear();
+    m_playCounts.clear();
+}
 
 void AudioSystem::Add(AudioSource* s) {
     m_sources.push_back(s);

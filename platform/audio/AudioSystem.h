@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,10 +34,16 @@ public:
 
     void Animate() override;
 
-    // Every play since the application started (or since ClearPlays), oldest first.
+    // The record stays bounded however long the game runs: at least this many latest plays are kept.
+    static constexpr std::size_t kKeptPlays = 1024;
+
+    // The latest plays since the application started (or since ClearPlays), oldest first: at least the
+    // last kKeptPlays of them.
     const std::vector<AudioPlay>& plays() const { return m_plays; }
-    void ClearPlays() { m_plays.clear(); }
-    void RecordPlay(AudioPlay play) { m_plays.push_back(std::move(play)); }
+    // Every play of the clip since the application started (or since ClearPlays), old ones included.
+    int playCount(std::string_view clip) const;
+    void ClearPlays();
+    void RecordPlay(AudioPlay play);
 
     // The clip cache behind AudioClip::Load.
     std::shared_ptr<const AudioClip> LoadClip(std::string_view resourcePath);
@@ -48,7 +56,13 @@ private:
     std::vector<AudioSource*> m_sources;
     int m_walking = 0;
     bool m_holes = false;
+    struct ClipHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::vector<AudioPlay> m_plays;
+    std::unordered_map<std::string, int, ClipHash, std::equal_to<>> m_playCounts;
     std::unordered_map<std::string, float> m_lengths;
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> m_clips;
     bool m_metadataLoaded = false;

@@ -85,6 +85,39 @@ TEST_F(AudioTest, EveryPlayIsRecordedWithClipLoopVolumeAndFrame) {
     EXPECT_EQ(plays[2].frame, 5) << "a restart is a play too";
 }
 
+TEST_F(AudioTest, TheRecordKeepsTheLatestPlaysInOrderAndCountsEveryPlayByClip) {
+    AudioSource* click = Source("effect/btn_main");
+    AudioSource* walk = Source("effect/walk");
+    constexpr int kPlays = 3 * static_cast<int>(AudioSystem::kKeptPlays) + 7;
+    int walks = 0;
+    for (int i = 0; i < kPlays; ++i) {
+        AudioSource* s = i % 3 == 0 ? walk : click;
+        walks += s == walk;
+        // The volume tells the plays apart.
+        s->volume(static_cast<float>(i) / kPlays);
+        s->Play();
+    }
+    const std::vector<AudioPlay>& plays = audio().plays();
+    ASSERT_GE(plays.size(), AudioSystem::kKeptPlays);
+    EXPECT_LE(plays.size(), 2 * AudioSystem::kKeptPlays);
+    const int first = kPlays - static_cast<int>(plays.size());
+    for (std::size_t k = 0; k < plays.size(); ++k) {
+        const int i = first + static_cast<int>(k);
+        ASSERT_FLOAT_EQ(plays[k].volume, static_cast<float>(i) / kPlays) << k;
+        ASSERT_EQ(plays[k].clip, i % 3 == 0 ? "effect/walk" : "effect/btn_main") << k;
+    }
+    EXPECT_EQ(audio().playCount("effect/walk"), walks);
+    EXPECT_EQ(audio().playCount("effect/btn_main"), kPlays - walks);
+    EXPECT_EQ(audio().playCount("bgm/bgm_main"), 0);
+
+    audio().ClearPlays();
+    EXPECT_TRUE(audio().plays().empty());
+    EXPECT_EQ(audio().playCount("effect/walk"), 0);
+    click->Play();
+    ASSERT_EQ(audio().plays().size(), 1u);
+    EXPECT_EQ(audio().playCount("effect/btn_main"), 1);
+}
+
 TEST_F(AudioTest, PlayWithoutAClipDoesNothing) {
     auto* s = SceneObject::Create("voice")->AddComponent<AudioSource>();
     s->clip(AudioClip::Load("effect/nothing"));
