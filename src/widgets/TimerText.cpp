@@ -22,16 +22,10 @@ std::string_view TimerText::Pattern(TextType type) {
     return {};
 }
 
-bool TimerText::Write(std::string& out, TextType type, float seconds, std::string_view pattern) {
+namespace {
+
+void Format(std::string& out, TextType type, int h, int m, int s, std::string_view pattern) {
     using platform::FormatArg;
-    using platform::Numbers;
-    const std::string_view own = Pattern(type);
-    // NaN fails the first test; an infinite time would print wrapped numbers.
-    if (!(seconds >= 0) || std::isinf(seconds) || own.empty()) return false;
-    const float inHour = Numbers::Remainder(seconds, 3600.0f);
-    const int h = Numbers::TruncateToInt32(Numbers::Floor(seconds / 3600.0f));
-    const int m = Numbers::TruncateToInt32(Numbers::Floor(inHour / 60.0f));
-    const int s = Numbers::TruncateToInt32(Numbers::Floor(Numbers::Remainder(inHour, 60.0f)));
     std::array<FormatArg, 3> args{};
     size_t count = 0;
     switch (type) {
@@ -53,8 +47,45 @@ bool TimerText::Write(std::string& out, TextType type, float seconds, std::strin
             break;
     }
     out.clear();
-    platform::Formatter::AppendFormat(out, pattern.empty() ? own : pattern,
+    platform::Formatter::AppendFormat(out, pattern.empty() ? TimerText::Pattern(type) : pattern,
                                       std::span<const FormatArg>(args.data(), count));
+}
+
+}  // namespace
+
+bool TimerText::Parts(TextType type, float seconds, int& h, int& m, int& s) {
+    using platform::Numbers;
+    // NaN fails the first test; an infinite time would print wrapped numbers.
+    if (!(seconds >= 0) || std::isinf(seconds) || Pattern(type).empty()) return false;
+    const float inHour = Numbers::Remainder(seconds, 3600.0f);
+    h = Numbers::TruncateToInt32(Numbers::Floor(seconds / 3600.0f));
+    m = Numbers::TruncateToInt32(Numbers::Floor(inHour / 60.0f));
+    s = Numbers::TruncateToInt32(Numbers::Floor(Numbers::Remainder(inHour, 60.0f)));
+    return true;
+}
+
+bool TimerText::Write(std::string& out, TextType type, float seconds, std::string_view pattern) {
+    int h = 0;
+    int m = 0;
+    int s = 0;
+    if (!Parts(type, seconds, h, m, s)) return false;
+    Format(out, type, h, m, s, pattern);
+    return true;
+}
+
+bool TimerTextCache::Write(TextType type, float seconds, std::string_view pattern) {
+    int h = 0;
+    int m = 0;
+    int s = 0;
+    if (!TimerText::Parts(type, seconds, h, m, s)) return false;
+    if (m_written && type == m_type && h == m_h && m == m_m && s == m_s && pattern == m_pattern) return true;
+    Format(m_text, type, h, m, s, pattern);
+    m_pattern.assign(pattern);
+    m_type = type;
+    m_h = h;
+    m_m = m;
+    m_s = s;
+    m_written = true;
     return true;
 }
 

@@ -89,8 +89,9 @@ void TimerUI::Update() {
         }
         if (known) m_time = m_timeFunc ? static_cast<float>(m_timeFunc(frameTime)) : m_time - frameTime;
     }
-    if (m_timerLabel && TimerText::Write(m_text, m_textType, m_time / m_timeRate, m_format))
-        m_timerLabel->text(m_text);
+    // The label ignores an unchanged text, and takes the timer's again after a SetValue.
+    if (m_timerLabel && m_text.Write(m_textType, m_time / m_timeRate, m_format))
+        m_timerLabel->text(m_text.text());
     if (ChangeTimerCallback) ChangeTimerCallback(m_time);
     if (m_time < 0) Finish();
 }

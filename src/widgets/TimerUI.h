@@ -14,6 +14,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UILabel.h"
+#include "widgets/TimerText.h"
 
 namespace Tollbrook {
 
@@ -80,7 +81,7 @@ private:
     mutable platform::Ref<platform::Transform> m_cacheTransform;
     mutable platform::Ref<platform::SceneObject> m_cacheSceneObject;
     // The label's text is built here, so a running label allocates nothing per frame.
-    std::string m_text;
+    TimerTextCache m_text;
 };
 
 template <>

@@ -10,6 +10,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/core/Ref.h"
 #include "platform/render/TextMesh.h"
+#include "widgets/TimerText.h"
 #include "widgets/vyProgressBar.h"
 
 namespace Tollbrook {
@@ -51,7 +52,7 @@ private:
     // Whole seconds from now to the end, truncated toward zero.
     float SecondsLeft() const;
 
-    std::string m_text;
+    TimerTextCache m_text;
 };
 
 template <>

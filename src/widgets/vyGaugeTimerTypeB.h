@@ -9,6 +9,7 @@
 #include "foundation/TBBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/TextMesh.h"
+#include "widgets/TimerText.h"
 #include "widgets/vyProgressBar.h"
 
 namespace Tollbrook {
@@ -48,7 +49,7 @@ protected:
     void Update() override;
 
 private:
-    std::string m_text;
+    TimerTextCache m_text;
 };
 
 template <>

@@ -50,5 +50,52 @@ TEST(TimerText, WritesEachTextTypeAndKeepsTheTextForNegativeTimes) {
     }
 }
 
+// The cache shows what a fresh write would at every moment, whatever changes between frames.
+TEST(TimerTextCache, ShowsWhatAFreshWriteWouldAtEveryFrame) {
+    struct Frame {
+        TextType type;
+        float seconds;
+        const char* pattern;
+    };
+    std::vector<Frame> frames;
+    // A countdown across hour, minute and second boundaries in frame-sized steps.
+    for (float t = 3601.2f; t >= 3538.0f; t -= 1.0f / 60.0f) frames.push_back({TextType::HHMMSS, t, ""});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Frame> changes = {
+        {TextType::HHMMSS, 3599.9998f, ""},  // rounds into the next hour as a fresh write does
+        {TextType::HHMMSS, 61.5f, ""},
+        {TextType::MMSS, 61.5f, ""},      // same time, another type
+        {TextType::MMSS, 61.5f, "{0}m"},  // same time, another pattern
+        {TextType::MMSS, 61.5f, "{1}s"},
+        {TextType::MMSS, 61.9f, "{1}s"},
+        {TextType::MMSS, -1, "{1}s"},  // refused: the text stays
+        {TextType::MMSS, nan, ""},
+        {static_cast<TextType>(7), 61.9f, ""},
+        {TextType::MMSS, 61.9f, ""},
+        {TextType::SS, 61.9f, ""},
+        {TextType::HHMM, 61.9f, ""},
+        {TextType::HHMM, 62.9f, ""},  // shown numbers equal, hidden seconds moved
+        {TextType::HHMM, 3662.9f, ""},
+    };
+    frames.insert(frames.end(), changes.begin(), changes.end());
+    TimerTextCache cache;
+    std::string fresh;
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(::testing::Message()
+                     << static_cast<int>(f.type) << " " << f.seconds << " '" << f.pattern << "'");
+        const bool written = TimerText::Write(fresh, f.type, f.seconds, f.pattern);
+        EXPECT_EQ(cache.Write(f.type, f.seconds, f.pattern), written);
+        ASSERT_EQ(cache.text(), fresh);
+    }
+}
+
+TEST(TimerTextCache, StartsEmptyAndARefusedFirstWriteLeavesItEmpty) {
+    TimerTextCache cache;
+    EXPECT_FALSE(cache.Write(TextType::SS, -1));
+    EXPECT_EQ(cache.text(), "");
+    EXPECT_TRUE(cache.Write(TextType::SS, 0));
+    EXPECT_EQ(cache.text(), "0");
+}
+
 }  // namespace
 }  // namespace Tollbrook

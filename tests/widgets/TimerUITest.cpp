@@ -200,6 +200,19 @@ TEST(TimerUI, SetValueWritesTheTextAndAMissingLabelIsSkipped) {
     EXPECT_EQ(f.finished, 1);
 }
 
+TEST(TimerUI, ARunningTimerTakesItsLabelBackAfterSetValueWithinTheSameSecond) {
+    TimerFixture f;
+    f.timer->setTextType(TextType::SS);
+    platform::Time::timeScale(0);
+    f.timer->startTimer(42.5f, 1.0f);
+    f.scene.Step();
+    EXPECT_EQ(f.label->text(), "42");
+    f.timer->SetValue("Ready");
+    EXPECT_EQ(f.label->text(), "Ready");
+    f.scene.Step();
+    EXPECT_EQ(f.label->text(), "42");
+}
+
 TEST(TimerUI, CachesItsTransformAndSceneObject) {
     TimerFixture f;
     EXPECT_EQ(f.timer->cacheTransform(), f.timer->transform());
