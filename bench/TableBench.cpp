@@ -72,6 +72,7 @@ void OrderedJsonParsesRowsJson(benchmark::State& state) {
 BENCHMARK(OrderedJsonParsesRowsJson)->Unit(benchmark::kMillisecond);
 
 // Both readers on the same rows' JSON in each iteration; the counter is our time over the reference's.
+// Each span is a whole parse-and-free cycle: a document's freeing is part of what reading it costs.
 void ParseTimeRatio(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const std::string& json = RowsJson();
@@ -79,11 +80,15 @@ void ParseTimeRatio(benchmark::State& state) {
     Clock::duration reference{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        Tollbrook::JSONObject doc(json);
-        benchmark::DoNotOptimize(doc.Data());
+        {
+            Tollbrook::JSONObject doc(json);
+            benchmark::DoNotOptimize(doc.Data());
+        }
         const auto t1 = Clock::now();
-        nlohmann::ordered_json ref = nlohmann::ordered_json::parse(json);
-        benchmark::DoNotOptimize(ref);
+        {
+            nlohmann::ordered_json ref = nlohmann::ordered_json::parse(json);
+            benchmark::DoNotOptimize(ref);
+        }
         const auto t2 = Clock::now();
         ours += t1 - t0;
         reference += t2 - t1;
