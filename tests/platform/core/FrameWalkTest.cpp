@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,10 @@ const WalkCase kCases[] = {
      },
      "abcdeABCDE", "abcdefABCDEF"},
 };
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FrameWalkTest : public ::testing::TestWithParam<WalkCase> {};
 
