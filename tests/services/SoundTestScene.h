@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "SoundTemplates.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
@@ -19,6 +18,7 @@
 #include "services/SoundLoopManager.h"
 #include "services/SoundManager.h"
 #include "services/SoundObject.h"
+#include "services_testing/SoundTemplates.h"
 
 // Clip lengths of the test content, seconds.
 inline constexpr std::string_view kSoundClips = R"({
@@ -40,9 +40,7 @@ struct SoundTestScene {
     }
     ~SoundTestScene() { Tollbrook::SoundLoopManager::ResetForTest(); }
 
-    static void RegisterTemplates(platform::World& world) {
-        RegisterGameSoundTemplates(world);
-    }
+    static void RegisterTemplates(platform::World& world) { RegisterGameSoundTemplates(world); }
 
     void Set(std::string_view key, int value) { app->settings().SetInt(key, value); }
     Tollbrook::SoundManager& Sound() { return *Tollbrook::SoundManager::instance(); }

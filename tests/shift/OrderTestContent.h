@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "../services/SoundTemplates.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
@@ -34,6 +33,7 @@
 #include "progression/tables/TownTable.h"
 #include "services/SoundManager.h"
 #include "services/SoundObject.h"
+#include "services_testing/SoundTemplates.h"
 
 // A small kitchen for order tests, in a temporary content folder with a scripted random source:
 // fruits 1 (mix time 2 s, sale 4.2), 2 (sale 3) and 3 (sale 1, the ice cream's base); drinks 1 (fruit 1),

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "../services/SoundTemplates.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/anim/ParticleSystem.h"
@@ -52,6 +51,7 @@
 #include "services/SoundManager.h"
 #include "services/SoundObject.h"
 #include "services/UIManager.h"
+#include "services_testing/SoundTemplates.h"
 #include "shift/BoosterThumbnailUI.h"
 #include "shift/StageQuestStartCell.h"
 #include "shift/StageQuestStartPopup.h"

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "../services/SoundTemplates.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
@@ -61,6 +60,7 @@
 #include "services/SoundManager.h"
 #include "services/SoundObject.h"
 #include "services/UIManager.h"
+#include "services_testing/SoundTemplates.h"
 #include "shift/CoinEffectManager.h"
 #include "shift/GameBgManager.h"
 #include "shift/GameLayer.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "../services/SoundTemplates.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/anim/ParticleSystem.h"
@@ -41,6 +40,7 @@
 #include "services/PopupUI.h"
 #include "services/SoundManager.h"
 #include "services/SoundObject.h"
+#include "services_testing/SoundTemplates.h"
 #include "shift/CleanManager.h"
 #include "shift/CoinEffectManager.h"
 #include "shift/CupUI.h"

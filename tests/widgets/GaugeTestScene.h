@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "../services/SoundTemplates.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
@@ -21,6 +20,7 @@
 #include "services/SoundLoopManager.h"
 #include "services/SoundManager.h"
 #include "services/SoundObject.h"
+#include "services_testing/SoundTemplates.h"
 
 namespace Tollbrook::testing {
 

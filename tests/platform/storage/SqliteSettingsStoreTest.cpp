@@ -180,21 +180,26 @@ TEST_F(SqliteSettingsStoreTest, ValuesRoundTripExactly) {
     const std::vector<float> floats = {FLT_MIN / 4, FLT_MAX, -FLT_MAX, 0.1f,
                                        std::numeric_limits<float>::infinity()};
     const std::vector<std::string> texts = {"", "plain", "한글 中文 ñ", longText, withNul};
+    // Appended rather than "i" + std::to_string(i): GCC 12 at -O2 reports a false -Wrestrict on that.
+    const auto key = [](char kind, size_t i) {
+        std::string k(1, kind);
+        k += std::to_string(i);
+        return k;
+    };
     {
         SqliteSettingsStore store(file());
-        for (size_t i = 0; i < ints.size(); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
-        for (size_t i = 0; i < floats.size(); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
-        for (size_t i = 0; i < texts.size(); ++i) store.SetString("s" + std::to_string(i), texts[i]);
+        for (size_t i = 0; i < ints.size(); ++i) store.SetInt(key('i', i), ints[i]);
+        for (size_t i = 0; i < floats.size(); ++i) store.SetFloat(key('f', i), floats[i]);
+        for (size_t i = 0; i < texts.size(); ++i) store.SetString(key('s', i), texts[i]);
         store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     }
     SqliteSettingsStore store(file());
-    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store.GetInt("i" + std::to_string(i), 5), ints[i]);
+    for (size_t i = 0; i < ints.size(); ++i) EXPECT_EQ(store.GetInt(key('i', i), 5), ints[i]);
     for (size_t i = 0; i < floats.size(); ++i) {
-        const float read = store.GetFloat("f" + std::to_string(i), 5);
+        const float read = store.GetFloat(key('f', i), 5);
         EXPECT_EQ(read, floats[i]) << i;
     }
-    for (size_t i = 0; i < texts.size(); ++i)
-        EXPECT_EQ(store.GetString("s" + std::to_string(i)), texts[i]) << i;
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(store.GetString(key('s', i)), texts[i]) << i;
     EXPECT_TRUE(std::isnan(store.GetFloat("nan", 5)));
 }
 
