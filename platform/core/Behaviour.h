@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class World;
+
 // A component with a lifecycle, named methods, delayed calls and routines.
 //
 // Awake and OnEnable run when the behaviour is added to an active object, or for objects made by a scene
@@ -109,6 +111,9 @@ private:
     bool m_updateListed = false;
     bool m_live = false;      // in the world's list of behaviours the frame calls
     uint64_t m_addOrder = 0;  // the frame calls live behaviours in this order
+    // The world whose frame calls it: a test may hold two applications, and the current world need not
+    // be this behaviour's.
+    World* m_world = nullptr;
     int m_routineCount = 0;
     int m_invokeCount = 0;
 };

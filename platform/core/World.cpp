@@ -67,6 +67,7 @@ void World::OnComponentAdded(Component* c) {
     m_behaviours.push_back(b);
     b->m_updateListed = true;
     b->m_addOrder = m_nextAddOrder++;
+    b->m_world = this;
     if (m_buildDepth > 0) {
         m_builtComponents.push_back(b);
     } else if (c->sceneObject()->activeInHierarchy()) {
@@ -166,13 +167,15 @@ void World::RefreshLive(Behaviour* b) {
     const bool live = b->m_started && b->m_enabled && !b->m_destroyed && b->m_owner->m_activeInHierarchy;
     if (live == b->m_live) return;
     b->m_live = live;
-    ++m_liveChanges;
-    auto at = std::lower_bound(m_live.begin(), m_live.end(), b->m_addOrder,
+    World& world = b->m_world ? *b->m_world : *this;
+    ++world.m_liveChanges;
+    std::vector<Behaviour*>& list = world.m_live;
+    auto at = std::lower_bound(list.begin(), list.end(), b->m_addOrder,
                                [](const Behaviour* x, uint64_t order) { return x->m_addOrder < order; });
     if (live)
-        m_live.insert(at, b);
-    else
-        m_live.erase(at);
+        list.insert(at, b);
+    else if (at != list.end() && *at == b)
+        list.erase(at);
 }
 
 // Calls the live behaviours added before the walk began, in add order. A behaviour enabled, disabled,

@@ -222,3 +222,19 @@ TEST(FrameWalk, ReenabledBehavioursKeepTheirPlaceAcrossManyChanges) {
         EXPECT_EQ(Frame(t), want + late) << "frame " << frame;
     }
 }
+
+TEST(FrameWalk, AnObjectSwitchedWhileAnotherApplicationIsCurrentLeavesItsOwnWorldsWalk) {
+    TestApplication first;
+    SceneObject* obj = SceneObject::Create("a");
+    obj->AddComponent<Probe>('a');
+    EXPECT_EQ(Frame(first), "aA");
+
+    // The newest application is the current one; the object still belongs to the first.
+    TestApplication second;
+    obj->SetActive(false);
+    EXPECT_EQ(Frame(first), "");
+    EXPECT_EQ(Frame(second), "");
+    obj->SetActive(true);
+    EXPECT_EQ(Frame(first), "aA");
+    EXPECT_EQ(Frame(second), "");
+}
