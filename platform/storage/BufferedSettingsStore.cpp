@@ -60,6 +60,15 @@ bool BufferedSettingsStore::HasKey(std::string_view key) const {
     return v && !std::holds_alternative<std::monostate>(*v);
 }
 
+SettingKind BufferedSettingsStore::KindOf(std::string_view key) const {
+    const Value* v = Find(key);
+    if (!v) return SettingKind::None;
+    if (std::holds_alternative<int>(*v)) return SettingKind::Int;
+    if (std::holds_alternative<float>(*v)) return SettingKind::Float;
+    if (std::holds_alternative<std::string>(*v)) return SettingKind::String;
+    return SettingKind::None;
+}
+
 void BufferedSettingsStore::DeleteKey(std::string_view key) {
     auto it = m_values.find(key);
     if (it == m_values.end() || std::holds_alternative<std::monostate>(it->second.value)) return;

@@ -15,6 +15,9 @@ struct SetAsideEntry {
     bool operator==(const SetAsideEntry&) const = default;
 };
 
+// What a key holds; None when it is absent.
+enum class SettingKind { None, Int, Float, String };
+
 // Int, float and string values by key. A key holds the type of its last write; a read of another
 // type gives the default. Reads come from memory; writes are buffered until Commit, which the
 // application calls at the end of every frame, at pause and at quit (the game never flushes).
@@ -29,6 +32,8 @@ public:
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
+    // The type of the key's last write, so a reader can tell a value of another kind from a default.
+    virtual SettingKind KindOf(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 

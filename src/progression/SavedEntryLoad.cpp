@@ -7,26 +7,23 @@
 
 namespace Tollbrook {
 
-namespace {
-
-// Two defaults no stored text can answer both of: a key that returns each of them holds no text.
-constexpr std::string_view kProbeA = "\x01";
-constexpr std::string_view kProbeB = "\x02";
-
-}  // namespace
-
 SavedEntryLoad::SavedEntryLoad(std::string_view key) : m_key(key), m_outer(s_current) {
     s_current = this;
     const platform::SettingsStore& settings = platform::Application::current().settings();
-    if (!settings.HasKey(key)) return;
-    m_text = settings.GetString(key, kProbeA);
-    if (m_text != kProbeA || settings.GetString(key, kProbeB) != kProbeB) return;
+    switch (settings.KindOf(key)) {
+        case platform::SettingKind::None:
+            return;
+        case platform::SettingKind::String:
+            m_text = settings.GetString(key);
+            return;
+        case platform::SettingKind::Int:
+            m_text = platform::Formatter::Format("{0}", settings.GetInt(key));
+            break;
+        case platform::SettingKind::Float:
+            m_text = platform::Formatter::Format("{0}", settings.GetFloat(key));
+            break;
+    }
     m_isText = false;
-    const int probe = settings.GetInt(key, 0);
-    if (probe == settings.GetInt(key, 1))
-        m_text = platform::Formatter::Format("{0}", probe);
-    else
-        m_text = platform::Formatter::Format("{0}", settings.GetFloat(key, 0));
     Note("it holds a number, not text");
 }
 

@@ -1,6 +1,5 @@
 #include "shift/TutorialManager.h"
 
-#include <limits>
 #include <string>
 
 #include "foundation/Config.h"
@@ -36,14 +35,14 @@ void TutorialManager::PreTutorial() {
 void TutorialManager::LoadDatas() {
     const platform::SettingsStore& settings = platform::Application::current().settings();
     constexpr std::string_view key = Config::SAVE_TUTORIAL_MANAGER_KEY;
-    constexpr int kNotAnInt = std::numeric_limits<int>::min();
-    const int saved = settings.GetInt(key, kNotAnInt);
-    LastTutorialID = saved == kNotAnInt ? 0 : saved;
-    if (saved != kNotAnInt || !settings.HasKey(key)) return;
+    LastTutorialID = settings.GetInt(key, 0);
+    const platform::SettingKind kind = settings.KindOf(key);
+    if (kind == platform::SettingKind::None || kind == platform::SettingKind::Int) return;
     // Another kind under the key (a server copy written back by hand, say): no step counts as done, and
     // the value is kept before the next finished step rewrites it.
-    std::string text = settings.GetString(key);
-    if (text.empty()) text = platform::Formatter::Format("{0}", settings.GetFloat(key));
+    const std::string text = kind == platform::SettingKind::String
+                                 ? settings.GetString(key)
+                                 : platform::Formatter::Format("{0}", settings.GetFloat(key));
     SetAsideSavedEntry(key, text, "the last finished tutorial step is not a whole number");
 }
 

@@ -17,6 +17,19 @@ TEST(MemorySettingsStore, CountsEveryCommit) {
     EXPECT_EQ(store.GetInt("a"), 1);
 }
 
+TEST(MemorySettingsStore, KindFollowsTheLastWriteAndADeleteClearsIt) {
+    MemorySettingsStore store;
+    EXPECT_EQ(store.KindOf("k"), SettingKind::None);
+    store.SetInt("k", 0);
+    EXPECT_EQ(store.KindOf("k"), SettingKind::Int);
+    store.SetFloat("k", 0);
+    EXPECT_EQ(store.KindOf("k"), SettingKind::Float);
+    store.SetString("k", "");
+    EXPECT_EQ(store.KindOf("k"), SettingKind::String);
+    store.DeleteKey("k");
+    EXPECT_EQ(store.KindOf("k"), SettingKind::None);
+}
+
 TEST(MemorySettingsStore, KeepsTheKeysOfTheLastCommitInTheOrderTheyFirstChanged) {
     MemorySettingsStore store;
     store.SetInt("b", 1);
