@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/base/Vector.h"
 #include "platform/core/FrameSystem.h"

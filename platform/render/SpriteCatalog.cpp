@@ -1,6 +1,7 @@
 #include "platform/render/SpriteCatalog.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"

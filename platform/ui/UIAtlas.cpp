@@ -1,5 +1,7 @@
 #include "platform/ui/UIAtlas.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ui/UIError.h"
 
 namespace platform {

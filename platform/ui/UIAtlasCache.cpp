@@ -1,5 +1,7 @@
 #include "platform/ui/UIAtlasCache.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/Log.h"
 #include "platform/core/Application.h"
 #include "platform/resources/Resources.h"

@@ -1,6 +1,7 @@
 #include "platform/net/Redact.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 namespace {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
