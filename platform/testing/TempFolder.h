@@ -24,6 +24,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
+    // A path below the folder; nothing is made.
+    std::filesystem::path operator/(std::string_view relative) const { return m_path / relative; }
 
     // Writes `text` byte for byte to `relative` below the folder ("Atlas/num.json"), replacing an earlier
     // file and making its parent folders. A path that leads outside the folder is refused.

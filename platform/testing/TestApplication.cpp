@@ -8,8 +8,11 @@
 #include "platform/base/Log.h"
 #include "platform/base/ScriptedRandom.h"
 #include "platform/base/SeededRandom.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Input.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/net/LocalRewardedVideoService.h"
@@ -110,9 +113,39 @@ void TestApplication::Tap(Vector2 screen) {
     Step(2);
 }
 
-void TestApplication::Drag(Vector2 from, Vector2 to, int frames) {
-    Input::QueueDrag(from, to, frames);
-    Step(frames + 2);
+void TestApplication::Drag(Vector2 from, Vector2 to, int frames, int hold) {
+    if (frames < 1) frames = 1;
+    if (hold < 0) hold = 0;
+    Input::Queue({Input::Step::Pointer::Down, from, false, true});
+    for (int i = 1; i <= frames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        Input::Queue({Input::Step::Pointer::Held, from + (to - from) * t, false, true});
+    }
+    for (int i = 0; i < hold; ++i) Input::Queue({Input::Step::Pointer::Held, to, false, true});
+    Input::Queue({Input::Step::Pointer::Up, to, false, true});
+    Step(frames + hold + 2);
+}
+
+Vector2 TestApplication::ScreenOf(Vector3 world, const Camera* camera) {
+    if (!camera) camera = Camera::main();
+    if (!camera) throw std::logic_error("no main camera to aim through");
+    const Vector3 s = camera->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
+
+Transform* TestApplication::FindNamed(Transform& root, std::string_view name) {
+    if (root.sceneObject()->name() == name) return &root;
+    for (Transform* child : root.children())
+        if (Transform* found = FindNamed(*child, name)) return found;
+    return nullptr;
+}
+
+void TestApplication::TapNamed(Transform& root, std::string_view name) {
+    Transform* found = FindNamed(root, name);
+    if (!found)
+        throw std::invalid_argument("no \"" + std::string(name) + "\" under \"" + root.sceneObject()->name() +
+                                    "\"");
+    Tap(ScreenOf(found->position(), Camera::ui()));
 }
 
 void TestApplication::PressBack() {

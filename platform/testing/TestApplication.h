@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "platform/base/Vector.h"
@@ -13,7 +14,9 @@
 
 namespace platform {
 
+class Camera;
 class FakeHttpClient;
+class Transform;
 class MemorySettingsStore;
 class ScriptedRandom;
 class SeededRandom;
@@ -86,8 +89,23 @@ public:
 
     // Pointer down on one frame, up on the next (runs both frames).
     void Tap(Vector2 screen);
-    // Down at `from`, moved over `frames` frames, up at `to` (runs every frame of it).
-    void Drag(Vector2 from, Vector2 to, int frames = 10);
+    // Down at `from`, moved over `frames` frames, held still at `to` for `hold` more frames, up there
+    // (runs every frame of it).
+    void Drag(Vector2 from, Vector2 to, int frames = 10, int hold = 0);
+
+    // The screen point of a world point under `camera`, the main camera when null.
+    static Vector2 ScreenOf(Vector3 world, const Camera* camera = nullptr);
+    // Tap and Drag at world points under the main camera. The drag's default is a player's: eight moving
+    // frames and one held still at the end, since a dragged object follows only a held pointer.
+    void TapWorld(Vector3 world) { Tap(ScreenOf(world)); }
+    void DragWorld(Vector3 from, Vector3 to, int frames = 8, int hold = 1) {
+        Drag(ScreenOf(from), ScreenOf(to), frames, hold);
+    }
+    // The object named `name` at or below `root` (depth first), or null.
+    static Transform* FindNamed(Transform& root, std::string_view name);
+    // Taps the object named `name` at or below `root` (a popup's button) under the UI camera; throws
+    // std::invalid_argument naming it when there is none.
+    void TapNamed(Transform& root, std::string_view name);
     void PressBack();
 
 private:

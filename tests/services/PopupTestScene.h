@@ -138,19 +138,8 @@ public:
         b->AddComponent<UIButton>()->onClick.emplace_back(popup, method);
     }
 
-    // The screen point over a named object of the popup.
-    platform::Vector2 PointOf(const Tollbrook::PopupUI* popup, std::string_view name) const {
-        platform::Transform* found = Find(popup->sceneObject()->transform(), name);
-        const platform::Vector3 s = platform::Camera::ui()->WorldToScreenPoint(found->position());
-        return {s.x, s.y};
-    }
-    void TapOn(const Tollbrook::PopupUI* popup, std::string_view name) { t.Tap(PointOf(popup, name)); }
-
-    static platform::Transform* Find(platform::Transform* from, std::string_view name) {
-        if (from->sceneObject()->name() == name) return from;
-        for (platform::Transform* child : from->children())
-            if (platform::Transform* f = Find(child, name)) return f;
-        return nullptr;
+    void TapOn(const Tollbrook::PopupUI* popup, std::string_view name) {
+        t.TapNamed(*popup->sceneObject()->transform(), name);
     }
 
     platform::TempFolder content{"kettlewood-services"};

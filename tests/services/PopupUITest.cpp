@@ -23,10 +23,10 @@ float Eased(float t) {
 }
 
 float ScaleOf(const PopupUI* popup) {
-    return PopupTestScene::Find(popup->sceneObject()->transform(), "Box")->localScale().x;
+    return platform::TestApplication::FindNamed(*popup->sceneObject()->transform(), "Box")->localScale().x;
 }
 float DimOf(const PopupUI* popup) {
-    return PopupTestScene::Find(popup->sceneObject()->transform(), "BackGround")
+    return platform::TestApplication::FindNamed(*popup->sceneObject()->transform(), "BackGround")
         ->sceneObject()
         ->GetComponent<platform::UITexture>()
         ->alpha();

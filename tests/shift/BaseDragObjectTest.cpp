@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ScriptedPlayer.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
@@ -19,16 +18,14 @@ namespace Tollbrook {
 namespace {
 
 using platform::Vector3;
-using testing::ScriptedPlayer;
 
 constexpr Vector3 kHome{-1.6f, -2.4f, 0};
 constexpr Vector3 kDrop{0, 1.0f, 0};
 constexpr float kFlightSec = 0.3f;
 
-// The shift's main camera over the design screen, and the scripted player's pointer.
+// The shift's main camera over the design screen.
 struct Scene {
     platform::TestApplication app;
-    ScriptedPlayer player{app};
 
     Scene() {
         vyDragScriptUpdate::SelectDragScript.reset();
@@ -39,7 +36,7 @@ struct Scene {
     }
     void Step(int frames = 1) { app.Step(frames); }
     void RunFor(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
-    void Drag(Vector3 from, Vector3 to) { player.Drag(from, to); }
+    void Drag(Vector3 from, Vector3 to) { app.DragWorld(from, to); }
 };
 
 // Logs the drag operations it receives, then does what the base does.

@@ -8,12 +8,14 @@
 #include "StationTestScene.h"
 #include "progression/StageRecordType.h"
 #include "shift/stations/BlenderUI.h"
+#include "shift_testing/CounterGuest.h"
 
 namespace Tollbrook {
 namespace {
 
 using platform::Color;
 using platform::Vector3;
+using testing::CounterGuest;
 using testing::StationTestScene;
 
 constexpr float kGuestX = -1.3f;
@@ -152,8 +154,8 @@ TEST(BlenderObject, AMixingTimeOfZeroIsReadyOnTheNextFrame) {
 
 TEST(BlenderObject, AMixingBlenderCannotBeDragged) {
     Kitchen k;
-    StationTestScene::Guest g = k.scene.AddGuest(kGuestX);
-    StationTestScene::ShowCup(*g.cups[0], 1, {DrinkTable::GetData(1)});
+    CounterGuest g = CounterGuest::Build(kGuestX);
+    CounterGuest::ShowCup(*g.cups[0], 1, {DrinkTable::GetData(1)});
     ASSERT_TRUE(k.blender->Blending(k.Basket(1)));
 
     k.scene.Drag(StationTestScene::kBlenderHome, AimPoint(*g.cups[0]));
@@ -164,9 +166,9 @@ TEST(BlenderObject, AMixingBlenderCannotBeDragged) {
 
 TEST(BlenderObject, AReadyBlenderPoursOneLayerIntoTheGuestsNearestOpenCupAndComesBackEmpty) {
     Kitchen k;
-    StationTestScene::Guest g = k.scene.AddGuest(kGuestX);
-    StationTestScene::ShowCup(*g.cups[0], 2, {DrinkTable::GetData(1), DrinkTable::GetData(2)});
-    StationTestScene::ShowCup(*g.cups[1], 2, {DrinkTable::GetData(1), DrinkTable::GetData(2)});
+    CounterGuest g = CounterGuest::Build(kGuestX);
+    CounterGuest::ShowCup(*g.cups[0], 2, {DrinkTable::GetData(1), DrinkTable::GetData(2)});
+    CounterGuest::ShowCup(*g.cups[1], 2, {DrinkTable::GetData(1), DrinkTable::GetData(2)});
     k.Mix(1);
     const DrinkData* drink = k.blender->CurrentDrinkData();
 
@@ -207,10 +209,10 @@ TEST(BlenderObject, ADropThatPoursNothingFliesHomeKeepingTheDrink) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Kitchen k;
-        StationTestScene::Guest g = k.scene.AddGuest(kGuestX);
+        CounterGuest g = CounterGuest::Build(kGuestX);
         if (c.cupRow > 0) {
             std::vector<const DrinkData*> ordered(static_cast<size_t>(c.cupRow), DrinkTable::GetData(1));
-            StationTestScene::ShowCup(*g.cups[0], c.cupRow, ordered);
+            CounterGuest::ShowCup(*g.cups[0], c.cupRow, ordered);
             if (c.cupRow == 1) g.cups[0]->AddDrink(DrinkTable::GetData(2));
         }
         k.Mix(1);

@@ -5,19 +5,22 @@
 #include "DecorationTestScene.h"
 #include "progression/tables/DecorationTable.h"
 #include "shift/OrderSheetObject.h"
+#include "shift_testing/CounterGuest.h"
 
 namespace Tollbrook {
 namespace {
 
 using platform::Vector3;
+using testing::CounterGuest;
 using testing::DecorationTestScene;
+using testing::StationTestScene;
 
 // Over the guest at x = 0, nearest to its left cup.
 constexpr Vector3 kOverLeftCup{-0.45f, 0.0f, 0};
 
 struct DropFixture {
     DecorationTestScene scene;
-    DecorationTestScene::CounterGuest guest = scene.AddCounterGuest(0.0f);
+    CounterGuest guest = CounterGuest::Build(0.0f, StationTestScene::kFlightSec);
     DecorationBowlObject* bowl = scene.AddBowl();
 
     explicit DropFixture(int decoID) {

@@ -38,6 +38,7 @@ namespace Tollbrook::testing {
 //   1 ice (station, 3 a fill, refill 2 s, 5 gold a unit), 2 heat (station, 2 a fill, no refill-time
 //   upgrade); 10 red straw (single picture), 11 blue straw (pieces), both Center; 20 cream topping (Top);
 //   1000 candy. Straw, topping and candy bowls hold 4 and refill in 3 s; a straw costs 2 gold a unit.
+// Built by hand for the reason the station table is (StationTestScene).
 class DecorationTestScene : public StationTestScene {
 public:
     static constexpr std::string_view kDecorations =
@@ -147,52 +148,10 @@ public:
         return station;
     }
 
-    // A guest slot at (x, 1.0) with its tagged 2.0 x 2.6 collider and two counter cups at (x -/+ 0.45,
-    // -0.45), each holding cup views of one and two layers.
-    struct CounterGuest {
-        GuestObject* guest = nullptr;
-        std::vector<OrderObject*> cups;
-    };
-    CounterGuest AddCounterGuest(float x) {
-        platform::SceneObject* obj = platform::SceneObject::Create("Guest");
-        obj->SetActive(false);
-        obj->tag(vyDragScriptUpdate::kDropTargetTag);
-        obj->transform()->position({x, 1.0f, 0});
-        obj->AddComponent<platform::BoxCollider2D>()->size({2.0f, 2.6f});
-        CounterGuest g;
-        g.guest = obj->AddComponent<GuestObject>();
-        for (float dx : {-0.45f, 0.45f}) {
-            platform::SceneObject* holder = platform::SceneObject::Create("Cup", obj->transform());
-            holder->SetActive(false);
-            holder->transform()->position({x + dx, -0.45f, 0});
-            vyDragScriptUpdate* driver = Driver(*holder);
-            auto* order = holder->AddComponent<OrderObject>();
-            order->m_vyDragScriptUpdate = driver;
-            for (int layer = 1; layer <= 2; ++layer) order->m_cups.emplace_back(CupView(*holder, layer));
-            g.guest->m_pickupOrderObjects.emplace_back(order);
-            g.cups.push_back(order);
-        }
-        obj->SetActive(true);
-        return g;
-    }
     // Shows an open one-layer drink item on the counter cup, as the guest does.
-    static void ShowDrinkCup(OrderObject& cup) {
-        auto item = std::make_shared<Recipe>(FoodType::Drink, CupTable::GetData(1),
-                                             std::vector<const DrinkData*>{DrinkTable::GetData(1)});
-        item->Status = CommonStatus::Play;
-        cup.Show(item, true, 200, 1.0f, 100);
-    }
+    static void ShowDrinkCup(OrderObject& cup) { CounterGuest::ShowCup(cup, 1, {DrinkTable::GetData(1)}); }
 
 private:
-    static CupUI* CupView(platform::SceneObject& holder, int layer) {
-        platform::SceneObject* obj =
-            platform::SceneObject::Create("Cup" + std::to_string(layer) + "L", holder.transform());
-        auto* cup = obj->AddComponent<CupUI>();
-        cup->ID = layer;
-        cup->Layer = layer;
-        obj->SetActive(false);
-        return cup;
-    }
     static vyDragScriptUpdate* Driver(platform::SceneObject& obj) {
         auto* flight = obj.AddComponent<platform::TweenPosition>();
         flight->enabled(false);

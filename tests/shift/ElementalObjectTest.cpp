@@ -6,12 +6,15 @@
 #include "progression/QBUser.h"
 #include "progression/tables/DecorationTable.h"
 #include "shift/GameLayer.h"
+#include "shift_testing/CounterGuest.h"
 
 namespace Tollbrook {
 namespace {
 
 using platform::Vector3;
+using testing::CounterGuest;
 using testing::DecorationTestScene;
+using testing::StationTestScene;
 
 constexpr Vector3 kOverLeftCup{-0.45f, 0.0f, 0};
 constexpr float kHomeSec = DecorationTestScene::kFlightSec + 0.1f;
@@ -22,7 +25,7 @@ CupUI* Cup(OrderObject* holder) {
 
 struct StationFixture {
     DecorationTestScene scene;
-    DecorationTestScene::CounterGuest guest = scene.AddCounterGuest(0.0f);
+    CounterGuest guest = CounterGuest::Build(0.0f, StationTestScene::kFlightSec);
     ElementalObject* station = nullptr;
 
     explicit StationFixture(int fill) {
@@ -66,7 +69,7 @@ TEST(ElementalObject, ACupThatHasAnElementOrIsBeingEmptiedUsesNoStock) {
 
 TEST(ElementalObject, OneDropOverTwoOverlappingGuestsServesBothNearestCups) {
     StationFixture f(3);
-    DecorationTestScene::CounterGuest other = f.scene.AddCounterGuest(1.0f);
+    CounterGuest other = CounterGuest::Build(1.0f, StationTestScene::kFlightSec);
     DecorationTestScene::ShowDrinkCup(*f.guest.cups[1]);
     DecorationTestScene::ShowDrinkCup(*other.cups[0]);
     f.scene.Step();

@@ -18,6 +18,7 @@
 
 // A cup view as the shift's holder template builds it: back, straw and two topping sprites, two element
 // markers and one fill view per layer (each grows to full in one second), with counts of its reports.
+// One view alone, not the real layout's (content, above this layer): the views' tests need nothing else.
 struct CupView {
     platform::SceneObject* obj = nullptr;
     Tollbrook::CupUI* cup = nullptr;

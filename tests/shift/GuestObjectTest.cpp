@@ -405,7 +405,7 @@ TEST(GuestObject, APaidSlotFreesOnceTheGuestHasGoneAndItsPileWasTappedInEitherOr
             slot.guest->onClick();
         } else {
             // A tap on the slot point reaches the handler the template binds.
-            scene.t().Tap(OrderHolderScene::Screen({GuestSlot::kX, 1.0f, 0}));
+            scene.t().TapWorld({GuestSlot::kX, 1.0f, 0});
         }
         EXPECT_EQ(scene.Plays("effect/gold_fly"), 1);
         EXPECT_FALSE(slot.pile->sceneObject()->activeSelf());

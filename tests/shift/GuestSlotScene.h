@@ -55,7 +55,8 @@
 // A guest slot as the scene's layout builds it (Guest0 at x -3.9): the character with its 1.2 s walk
 // between the off-screen points and the counter point, the candy effect, the order sheet with its gauge
 // and five items (two columns), two counter cups, and the coin pile of five gold coins, five silver
-// coins and a star gem, each popping in. Built inactive; counts the slot's two events.
+// coins and a star gem, each popping in. Built inactive; counts the slot's two events. Built by hand, not
+// loaded from the layout in content (above this layer), so one slot runs alone on scripted draws.
 struct GuestSlot {
     static constexpr float kX = -3.9f;
     static constexpr float kWalkSeconds = 1.2f;

@@ -23,6 +23,8 @@
 // with its 0.7 x 0.9 collider and draw-order offsets back 1, fill k 2 + 2k, straw 11), the ice-cream,
 // cookie and skewer views (0.7 x 0.6, dish 1), the done mark, and a driver flying home in 0.25 s.
 // A counter cup also has its detector and 0.7 x 0.95 collider. Built inactive, as the slot's are.
+// One holder alone, not a whole slot of the real layout (content, above this layer), so its draw order
+// and flights are the only ones on screen.
 struct Holder {
     static constexpr float kFlightSeconds = 0.25f;
 
@@ -145,12 +147,8 @@ public:
         obj->AddComponent<platform::BoxCollider2D>()->size(size);
         return obj;
     }
-    static platform::Vector2 Screen(platform::Vector3 world) {
-        const platform::Vector3 s = platform::Camera::main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
     // Grabs a counter cup by its collider's centre and lets go over `to`.
     void DragCup(const Holder& cup, platform::Vector3 to) {
-        t().Drag(Screen(cup.obj->transform()->position() + platform::Vector3{0, 0.475f, 0}), Screen(to), 8);
+        t().DragWorld(cup.obj->transform()->position() + platform::Vector3{0, 0.475f, 0}, to, 8, 0);
     }
 };

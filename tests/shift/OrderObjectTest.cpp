@@ -10,6 +10,7 @@
 #include "OrderHolderScene.h"
 #include "platform/core/Input.h"
 #include "platform/core/World.h"
+#include "platform/testing/TestApplication.h"
 #include "progression/AchievementType.h"
 #include "progression/StageRecordManager.h"
 #include "progression/StageRecordType.h"
@@ -232,8 +233,8 @@ TEST(OrderObject, ADraggedCupDrawsItsViewInTheDragBandAndADropElsewhereFliesItHo
     scene.t().Step(kGrowFrames);
     ASSERT_EQ(h.BackOrder(1), 201);
 
-    platform::Input::QueueDrag(OrderHolderScene::Screen(kCupAt + platform::Vector3{0, 0.475f, 0}),
-                               OrderHolderScene::Screen({0, 1.5f, 0}), 8);
+    platform::Input::QueueDrag(platform::TestApplication::ScreenOf(kCupAt + platform::Vector3{0, 0.475f, 0}),
+                               platform::TestApplication::ScreenOf({0, 1.5f, 0}), 8);
     scene.t().Step(4);
     EXPECT_EQ(h.driver->mStatus, CommonStatus::Play);
     EXPECT_EQ(h.BackOrder(1), 1001);

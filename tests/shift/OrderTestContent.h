@@ -1,11 +1,7 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/resources/Resources.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "progression/EnchantManager.h"
 #include "progression/QBUser.h"
@@ -90,9 +87,6 @@ public:
         "CupIDs\tCupRates\tGuestOrderFoodTypeRates\tGuestOrderCountRate\n";
 
     explicit OrderTestContent(bool scripted = true) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kettlewood-orders-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary content folder");
-        m_root = pattern;
         Write("Sound/clips.json", kSoundClips);
         m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{m_root, 7, scripted});
         // The asset cache lives for the process; every test starts from an empty one.
@@ -113,8 +107,6 @@ public:
     ~OrderTestContent() {
         Tollbrook::QBUser::ResetRunStateForTest();
         m_app.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
     OrderTestContent(const OrderTestContent&) = delete;
     OrderTestContent& operator=(const OrderTestContent&) = delete;
@@ -132,10 +124,7 @@ public:
     // Writes the text and loads it into the emptied table.
     template <class Table>
     void Load(std::string_view text) const {
-        std::ofstream out(m_root / (std::string(Table::tableName) + ".txt"),
-                          std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
+        Write(std::string(Table::tableName) + ".txt", text);
         m_app->app().resources().ReleaseUnused();
         Table::Clear();
         Table().loadDatas();
@@ -164,12 +153,7 @@ private:
     static constexpr std::string_view kSoundClips =
         R"({"effect/straw": 0.3, "effect/topping": 0.3, "effect/ice": 0.3, "effect/hot": 0.3})";
 
-    void Write(std::string_view path, std::string_view text) const {
-        const std::filesystem::path file = m_root / std::string(path);
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
+    void Write(std::string_view path, std::string_view text) const { m_content.Write(path, text); }
 
     // The sound service and its voices, as the layouts build them.
     void RegisterSoundTemplates() {
@@ -177,6 +161,7 @@ private:
         RegisterGameSoundTemplates(world);
     }
 
-    std::filesystem::path m_root;
+    platform::TempFolder m_content{"kettlewood-orders"};
+    const std::filesystem::path& m_root = m_content.path();
     std::unique_ptr<platform::TestApplication> m_app;
 };

@@ -67,6 +67,8 @@ namespace Tollbrook::testing {
 //   stopped: the price booster x1.5 and the tip booster x2 among them;
 //   stage 1: ten guests for the quest, no tutorial; stage 2: twelve guests, tutorial step 5;
 //   quest reward rates 10 %, 20 %, 50 %; English texts of the day lines.
+// Built by hand, not loaded: the popups' layouts live in content, above the layer these tests link; the
+// popups' own layouts are checked on the real ones in tests/content.
 class ShiftPopupTestScene {
 public:
     static constexpr std::string_view kTowns =

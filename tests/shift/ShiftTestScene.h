@@ -1,13 +1,9 @@
 #pragma once
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +19,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UITexture.h"
@@ -111,6 +108,8 @@ public:
 // blenders, the ice and heat stations, two straw and two topping bowls, the candy bowl, the three
 // machines, the counter and table pictures, two town backgrounds, and the HUD clock with its closed
 // sign and touch blocker.
+// Built by hand, not loaded: the real layout lives in content, above the layer these tests link, and the
+// controller cases need rows the shipped tables lack (a missing recipe row, one-guest and boss stages).
 struct ShiftScene {
     platform::Ref<GameLayer> layer;
     platform::Ref<OrderManager> orders;
@@ -202,7 +201,7 @@ public:
             "effect/last_5sec": 1})";
 
     // With `scriptedRandom` every draw comes from `random()`.
-    explicit ShiftTestScene(bool scriptedRandom = false) : m_root(MakeFolder()) {
+    explicit ShiftTestScene(bool scriptedRandom = false) {
         ResetState();
         Write("Sound/clips.json", kClips);
         m_app = std::make_unique<platform::TestApplication>(
@@ -237,8 +236,6 @@ public:
         m_app.reset();
         ResetState();
         ClearTables();
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
     ShiftTestScene(const ShiftTestScene&) = delete;
     ShiftTestScene& operator=(const ShiftTestScene&) = delete;
@@ -386,18 +383,7 @@ public:
     }
 
 private:
-    static std::filesystem::path MakeFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kettlewood-shift-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary content folder");
-        return pattern;
-    }
-
-    void Write(std::string_view name, std::string_view text) const {
-        const std::filesystem::path path = m_root / name;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
+    void Write(std::string_view name, std::string_view text) const { m_content.Write(name, text); }
 
     static void ClearTables() {
         TownQuestTable::Clear();
@@ -482,7 +468,8 @@ private:
         m_uiRoot->AddComponent<UIManager>()->uiCamera = camera;
     }
 
-    std::filesystem::path m_root;
+    platform::TempFolder m_content{"kettlewood-shift"};
+    const std::filesystem::path& m_root = m_content.path();
     std::unique_ptr<platform::TestApplication> m_app;
     platform::Ref<platform::SceneObject> m_uiRoot;
 };

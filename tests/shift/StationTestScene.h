@@ -57,11 +57,10 @@
 #include "shift/stations/CookieFrameObject.h"
 #include "shift/stations/RefillObject.h"
 #include "shift/stations/TanghuruFrameObject.h"
+#include "shift_testing/CounterGuest.h"
 #include "widgets/GrowingSpriteHeight.h"
 #include "widgets/vyButton.h"
 #include "widgets/vyDragScriptUpdate.h"
-
-#include "ScriptedPlayer.h"
 
 namespace Tollbrook::testing {
 
@@ -73,7 +72,9 @@ namespace Tollbrook::testing {
 //   no drink and has no refill-time upgrade.
 //   drinks 1 (fruit 1), 2 (fruit 2), 3 (fruits 1 and 2; cookie 41 hot, none ice), 4 (fruit 3).
 //   machines 2 (hot cookies), 3 (ice cookies).
-// Input goes through the scripted player's taps and drags (ScriptedPlayer).
+// Input goes through the player's taps and drags at world points (TestApplication::TapWorld, DragWorld).
+// Built by hand, not loaded: the real layout lives in content, above the layer these tests link, and the
+// fills, timings and prices asserted are this kitchen's, not the shipped tables'.
 class StationTestScene {
 public:
     static constexpr std::string_view kMaterials =
@@ -186,9 +187,8 @@ public:
         TutorialManager::Instance()->SelectObject = select;
     }
 
-    static platform::Vector2 Screen(platform::Vector3 world) { return ScriptedPlayer::Screen(world); }
-    void Tap(platform::Vector3 at) { ScriptedPlayer(*m_app).Tap(at); }
-    void Drag(platform::Vector3 from, platform::Vector3 to) { ScriptedPlayer(*m_app).Drag(from, to); }
+    void Tap(platform::Vector3 at) { m_app->TapWorld(at); }
+    void Drag(platform::Vector3 from, platform::Vector3 to) { m_app->DragWorld(from, to); }
 
     int Plays(std::string_view clip) {
         int n = 0;
@@ -333,44 +333,6 @@ public:
         return obj;
     }
 
-    // A guest slot at (x, 1.0) with its tagged 2.0 x 2.6 collider and two counter cups at (x -/+ 0.45,
-    // -0.45), each holding cup views of one and two layers (pour point 1.05 above the cup's bottom).
-    struct Guest {
-        GuestObject* guest = nullptr;
-        std::vector<OrderObject*> cups;
-    };
-    Guest AddGuest(float x) {
-        platform::SceneObject* obj = platform::SceneObject::Create("Guest");
-        obj->SetActive(false);
-        obj->tag(vyDragScriptUpdate::kDropTargetTag);
-        obj->transform()->position({x, 1.0f, 0});
-        obj->AddComponent<platform::BoxCollider2D>()->size({2.0f, 2.6f});
-        Guest g;
-        g.guest = obj->AddComponent<GuestObject>();
-        for (float dx : {-0.45f, 0.45f}) {
-            platform::SceneObject* holder = platform::SceneObject::Create("Cup", obj->transform());
-            holder->SetActive(false);
-            holder->transform()->position({x + dx, -0.45f, 0});
-            auto* flight = holder->AddComponent<platform::TweenPosition>();
-            flight->enabled(false);
-            flight->duration(0.25f);
-            auto* driver = holder->AddComponent<vyDragScriptUpdate>();
-            driver->m_tweenPosition = flight;
-            auto* order = holder->AddComponent<OrderObject>();
-            order->m_vyDragScriptUpdate = driver;
-            for (int layer = 1; layer <= 2; ++layer) order->m_cups.emplace_back(AddCupView(*holder, layer));
-            g.guest->m_pickupOrderObjects.emplace_back(order);
-            g.cups.push_back(order);
-        }
-        obj->SetActive(true);
-        return g;
-    }
-    // Shows an open drink item of that cup row on the counter cup, as the guest does.
-    static void ShowCup(OrderObject& cup, int cupID, std::vector<const DrinkData*> drinks) {
-        auto item = std::make_shared<Recipe>(FoodType::Drink, CupTable::GetData(cupID), std::move(drinks));
-        item->Status = CommonStatus::Play;
-        cup.Show(item, true, 200, 1.0f, 100);
-    }
     // The trash can "Remove" with the cleaning manager and its effect.
     CleanManager* AddTrash() {
         platform::SceneObject* obj = Target("Remove", {4.85f, -2.3f, 0}, {1.2f, 1.3f});
@@ -403,31 +365,6 @@ private:
         sprite->sortingOrder(order);
         owner.m_renderers.emplace_back(sprite);
         return sprite;
-    }
-
-    static CupUI* AddCupView(platform::SceneObject& holder, int layer) {
-        platform::SceneObject* obj =
-            platform::SceneObject::Create("Cup" + std::to_string(layer) + "L", holder.transform());
-        auto* box = obj->AddComponent<platform::BoxCollider2D>();
-        box->size({0.7f, 0.9f});
-        box->offset({0, 0.45f});
-        auto* cup = obj->AddComponent<CupUI>();
-        cup->ID = layer;
-        cup->Layer = layer;
-        platform::SceneObject* pour = platform::SceneObject::Create("Pour", obj->transform());
-        pour->transform()->localPosition({0, 1.05f, 0});
-        cup->PourTransform = pour->transform();
-        for (int k = 0; k < layer; ++k) {
-            platform::SceneObject* level = platform::SceneObject::Create("Fill", obj->transform());
-            auto* fill = level->AddComponent<GrowingSpriteHeight>();
-            fill->m_bottomSpriteRenderer = AddSprite(*cup, "Body", 2 + 2 * k, level);
-            fill->m_bottomSpriteRenderer->drawMode(platform::SpriteDrawMode::Sliced);
-            fill->m_topSpriteRenderer = AddSprite(*cup, "Surface", 3 + 2 * k, level);
-            fill->MaxHeight = 0.72f / static_cast<float>(layer);
-            cup->m_growingSpriteHeights.emplace_back(fill);
-        }
-        obj->SetActive(false);
-        return cup;
     }
 
     static platform::Ref<platform::Transform> PourPoint(platform::SceneObject& obj) {

@@ -30,10 +30,6 @@ public:
     platform::TestApplication& app() { return m_app; }
     std::vector<std::string>& events() { return m_events; }
 
-    static platform::Vector2 Screen(platform::Vector3 world) {
-        const platform::Vector3 s = platform::Camera::main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
     static platform::Vector3 World(platform::Vector2 screen) {
         return platform::Camera::main()->ScreenToWorldPoint({screen.x, screen.y, 0});
     }

@@ -7,6 +7,7 @@
 namespace Tollbrook {
 namespace {
 
+using platform::TestApplication;
 using platform::Vector2;
 using platform::Vector3;
 using testing::DragScene;
@@ -17,7 +18,7 @@ TEST(vyDragScript, FollowsTheHeldPointerAtTheObjectsOwnDepthAndStopsAtRelease) {
     obj->transform()->position({1, 1, 2});
     auto* script = obj->AddComponent<vyDragScript>();
 
-    const Vector2 grab = DragScene::Screen({1.25f, 0.75f, 0});
+    const Vector2 grab = TestApplication::ScreenOf({1.25f, 0.75f, 0});
     scene.Down(grab);
     platform::Coroutine routine = script->StartCoroutine(script->OnDrag());
     ASSERT_TRUE(routine.running());

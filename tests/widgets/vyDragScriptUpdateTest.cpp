@@ -12,6 +12,7 @@
 namespace Tollbrook {
 namespace {
 
+using platform::TestApplication;
 using platform::Vector2;
 using platform::Vector3;
 using testing::DragScene;
@@ -29,7 +30,7 @@ TEST(vyDragScriptUpdate, DraggedObjectKeepsItsPlaceUnderThePointerFromTheDragSta
     DragScene scene;
     vyDragScriptUpdate* d = scene.Draggable("k", {1, 1, 0}, {1, 1});
     scene.app().Step();
-    const Vector2 press = DragScene::Screen({1.2f, 0.9f, 0});
+    const Vector2 press = TestApplication::ScreenOf({1.2f, 0.9f, 0});
     const Vector2 start = press + Vector2{30, 0};  // the frame the press becomes a drag
     scene.Down(press);
     for (Vector2 p : {start, start + Vector2{-150, 80}, start + Vector2{-400, -200}}) {
@@ -54,11 +55,11 @@ TEST(vyDragScriptUpdate, FirstDragFrameShowsThePlacementWithoutOffsetOnlyWhenThe
         SCOPED_TRACE(c.detectorFirst ? "detector added first" : "driver added first");
         DragScene scene;
         vyDragScriptUpdate* d = scene.Draggable("k", {0, 0, 0}, {1, 1}, true, c.detectorFirst);
-        scene.Down(DragScene::Screen({-0.1f, 0, 0}));
-        scene.Held(DragScene::Screen({0.5f, 0, 0}));
+        scene.Down(TestApplication::ScreenOf({-0.1f, 0, 0}));
+        scene.Held(TestApplication::ScreenOf({0.5f, 0, 0}));
         ASSERT_EQ(d->mStatus, CommonStatus::Play);
         ExpectNear(d->transform()->position(), c.expected);
-        scene.Held(DragScene::Screen({1, 0, 0}));
+        scene.Held(TestApplication::ScreenOf({1, 0, 0}));
         ExpectNear(d->transform()->position(), {0.5f, 0, 0});
     }
 }
@@ -67,9 +68,9 @@ TEST(vyDragScriptUpdate, WithoutOffsetTheObjectSitsUnderThePointer) {
     DragScene scene;
     vyDragScriptUpdate* d = scene.Draggable("k", {0, 0, 0}, {1, 1});
     d->isUseOffset = false;
-    scene.Down(DragScene::Screen({0.3f, 0.3f, 0}));
-    scene.Held(DragScene::Screen({2, 1, 0}));
-    scene.Held(DragScene::Screen({2, 1, 0}));
+    scene.Down(TestApplication::ScreenOf({0.3f, 0.3f, 0}));
+    scene.Held(TestApplication::ScreenOf({2, 1, 0}));
+    scene.Held(TestApplication::ScreenOf({2, 1, 0}));
     // No offset: the pointer at the drag depth lands 10 units behind the camera's plane.
     ExpectNear(d->transform()->position(), {2, 1, -20});
 }
@@ -102,7 +103,7 @@ TEST(vyDragScriptUpdate, DropListsTaggedTargetsUnderThePointerInHitOrder) {
         scene.Target("U", {-2, 0, 0}, {1, 1}, "Untagged");
         d->m_ignoreObjects.emplace_back(scene.Target("I", {-2, -2, 0}, {1, 1}));
 
-        scene.app().Drag(kCentre, DragScene::Screen(c.dropAt), 8);
+        scene.app().Drag(kCentre, TestApplication::ScreenOf(c.dropAt), 8);
         EXPECT_EQ(Joined(scene.events()), std::string("k:dragStart k:start k:dragEnd ") + c.drop);
         EXPECT_EQ(d->mStatus, CommonStatus::Use);
         EXPECT_FALSE(vyDragScriptUpdate::SelectDragScript);
@@ -194,7 +195,7 @@ TEST(vyDragScriptUpdate, DropSentHomeFliesBackAndEndsValid) {
     scene.app().Step();  // home is first recorded before the first frame step
     const Vector3 home{-2, -2, 0};
     d->SetOriginWorldPosition(home);
-    scene.app().Drag(DragScene::Screen({1, -1, 0}), DragScene::Screen({3, 2, 0}), 8);
+    scene.app().Drag(TestApplication::ScreenOf({1, -1, 0}), TestApplication::ScreenOf({3, 2, 0}), 8);
     EXPECT_EQ(d->mStatus, CommonStatus::Move);
     EXPECT_EQ(Joined(scene.events()), "k:dragStart k:start k:dragEnd k:drop[]");
 
@@ -215,7 +216,7 @@ TEST(vyDragScriptUpdate, HomeIsWhereTheObjectFirstBecameActive) {
     DragScene scene;
     vyDragScriptUpdate* d = scene.Draggable("k", {1, 1, 0}, {1, 1});
     scene.app().Step();
-    scene.app().Drag(DragScene::Screen({1, 1, 0}), DragScene::Screen({-3, -1, 0}), 8);
+    scene.app().Drag(TestApplication::ScreenOf({1, 1, 0}), TestApplication::ScreenOf({-3, -1, 0}), 8);
     scene.RunFlight();
     EXPECT_EQ(d->transform()->position(), Vector3(1, 1, 0));
 }
@@ -296,9 +297,9 @@ TEST(vyDragScriptUpdate, OwnerStartedDragFollowsAndEndsWithTheOwnersEnd) {
     scene.Target("Cup", {2, 0, 0}, {1, 1});
 
     scene.Down(kCentre);
-    scene.Held(DragScene::Screen({2, 0, 0}));
+    scene.Held(TestApplication::ScreenOf({2, 0, 0}));
     EXPECT_NEAR(d->transform()->position().x, 2.0f, 1e-4f);
-    scene.Up(DragScene::Screen({2, 0, 0}));
+    scene.Up(TestApplication::ScreenOf({2, 0, 0}));
     EXPECT_EQ(Joined(scene.events()), "f:start f:drop[Cup]");
     EXPECT_EQ(d->mStatus, CommonStatus::Use);
     EXPECT_FALSE(vyDragScriptUpdate::SelectDragScript);

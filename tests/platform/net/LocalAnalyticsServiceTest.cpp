@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/net/RecordingAnalyticsService.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -17,18 +17,10 @@ namespace {
 class LocalAnalyticsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kw-analytics-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
         Log::enabled(true);
         Log::echo(false);
         Log::ClearLines();
     }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(m_folder, ec);
-    }
-
     std::vector<std::string> Lines() const {
         std::ifstream in(m_folder / LocalAnalyticsService::kFileName);
         std::vector<std::string> lines;
@@ -43,7 +35,8 @@ protected:
         return n;
     }
 
-    std::filesystem::path m_folder;
+    const TempFolder m_temp{"kw-analytics"};
+    const std::filesystem::path& m_folder = m_temp.path();
 };
 
 TEST_F(LocalAnalyticsServiceTest, AppendsOneReadableLinePerEventWithParametersInOrder) {

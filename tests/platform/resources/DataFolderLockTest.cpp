@@ -5,14 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "TempFolder.h"
 #include "platform/resources/DataFolderError.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {
 
 TEST(DataFolderLock, SecondHolderOfAFolderIsRefusedUntilTheFirstLetsGo) {
-    TempFolder data;
+    TempFolder data{"kw-resources"};
     std::optional<DataFolderLock> first(std::in_place, data.path());
     try {
         DataFolderLock second(data.path());
@@ -21,7 +21,7 @@ TEST(DataFolderLock, SecondHolderOfAFolderIsRefusedUntilTheFirstLetsGo) {
         EXPECT_EQ(std::string(error.what()),
                   "the data folder " + data.path().string() + " is in use by another game");
     }
-    TempFolder other;
+    TempFolder other{"kw-resources"};
     EXPECT_NO_THROW(DataFolderLock{other.path()}) << "another folder is free";
 
     first.reset();
@@ -29,7 +29,7 @@ TEST(DataFolderLock, SecondHolderOfAFolderIsRefusedUntilTheFirstLetsGo) {
 }
 
 TEST(DataFolderLock, FolderThatCannotHoldTheLockFileThrowsNamingIt) {
-    TempFolder data;
+    TempFolder data{"kw-resources"};
     data.Write("plain-file", "x");
     try {
         DataFolderLock lock(data / "plain-file");

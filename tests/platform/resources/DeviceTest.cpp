@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "platform/base/Log.h"
 #include "platform/resources/DataFolderError.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -47,14 +47,14 @@ private:
 };
 
 TEST(Device, UniqueIdIsMadeOnceAndReadBack) {
-    TempFolder data;
+    TempFolder data{"kw-resources"};
     const std::string first = Device(data.path()).uniqueId();
     EXPECT_EQ(first.size(), 32u);
     EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos) << first;
     EXPECT_NE(ReadFile(data / "device-id").find(first), std::string::npos);
     EXPECT_EQ(Device(data.path()).uniqueId(), first);
 
-    TempFolder other;
+    TempFolder other{"kw-resources"};
     EXPECT_NE(Device(other.path()).uniqueId(), first);
 }
 
@@ -62,7 +62,7 @@ TEST(Device, DamagedIdFileIsReplacedWithoutLoggingTheId) {
     const std::vector<std::string> contents = {"", "short", std::string(32, 'z'), std::string(40, 'a')};
     for (const std::string& content : contents) {
         SCOPED_TRACE(content);
-        TempFolder data;
+        TempFolder data{"kw-resources"};
         data.Write("device-id", content);
         Log::ClearLines();
         const std::string id = Device(data.path()).uniqueId();
@@ -132,7 +132,7 @@ TEST(Device, LanguageFromEnvironmentPrefersLcAllThenLcMessagesThenLang) {
 }
 
 TEST(Device, HoldsHostFactsWithDefaultsAndSetters) {
-    TempFolder data;
+    TempFolder data{"kw-resources"};
     setenv("LC_ALL", "zh_TW.UTF-8", 1);
     Device device(data.path());
     EXPECT_EQ(device.systemLanguage(), "ChineseTraditional");
@@ -205,7 +205,7 @@ TEST(Device, DefaultDataFolderWithoutAnAbsoluteHomeThrowsNamingBoth) {
 }
 
 TEST(Device, UnwritableDataFolderThrowsNamingThePath) {
-    TempFolder data;
+    TempFolder data{"kw-resources"};
     data.Write("plain-file", "x");
     const std::filesystem::path inside = data / "plain-file" / "sub";
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "platform/base/Log.h"
 #include "platform/resources/ResourceError.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -27,7 +27,7 @@ protected:
         m_content.Write("Bom.txt", "\xEF\xBB\xBFwith mark");
     }
 
-    TempFolder m_content;
+    TempFolder m_content{"kw-resources"};
     std::optional<Resources> m_resources{std::in_place, m_content.path()};
 };
 
@@ -65,7 +65,7 @@ TEST_F(ResourcesTest, MissIsNotCachedAndIsLookedUpAgain) {
 }
 
 TEST_F(ResourcesTest, PathsThatLeaveTheRootAreMissesWithAWarning) {
-    TempFolder outside;
+    TempFolder outside{"kw-resources"};
     outside.Write("secret.txt", "outside");
     const std::string relative = "../" + outside.path().filename().string() + "/secret";
     const std::vector<std::string> paths = {relative,

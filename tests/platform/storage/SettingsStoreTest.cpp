@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "platform/storage/MemorySettingsStore.h"
 #include "platform/storage/SqliteSettingsStore.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -40,7 +40,7 @@ protected:
     SettingsStore& store() { return *m_store; }
 
 private:
-    TempFolder m_folder;
+    TempFolder m_folder{"kw-storage"};
     std::unique_ptr<SettingsStore> m_store;
 };
 

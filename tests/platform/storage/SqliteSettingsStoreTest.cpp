@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "FaultyVfs.h"
-#include "TempFolder.h"
 #include "platform/base/Log.h"
 #include "platform/storage/StorageError.h"
+#include "platform/testing/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -103,7 +103,7 @@ protected:
 
     std::filesystem::path file() const { return m_folder / "settings.db"; }
 
-    TempFolder m_folder;
+    TempFolder m_folder{"kw-storage"};
 };
 
 TEST_F(SqliteSettingsStoreTest, CommittedWriteIsOnDiskAndSurvivesReopening) {
@@ -262,7 +262,7 @@ TEST_F(SqliteSettingsStoreTest, DamagedFileIsMovedAsideAndAFreshStoreOpens) {
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder folder;
+        TempFolder folder{"kw-storage"};
         const std::filesystem::path target = folder / "settings.db";
         c.damage(target);
         const std::string damagedBytes = ReadFile(target);
@@ -388,7 +388,7 @@ TEST_F(SqliteSettingsStoreTest, FileThatCannotBeWrittenIsRefusedNamingIt) {
     };
     for (const ReadOnlyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder folder;
+        TempFolder folder{"kw-storage"};
         const std::filesystem::path target = folder / "settings.db";
         {
             SqliteSettingsStore create(target);
@@ -411,7 +411,7 @@ TEST_F(SqliteSettingsStoreTest, FileThatCannotBeWrittenIsRefusedNamingIt) {
 TEST_F(SqliteSettingsStoreTest, DamagedFileGoesAsideWithItsLiveLogUntouched) {
     // A readable file of another shape whose last writes are still only in its log, as a crash
     // leaves it: judging it must neither fold the log into the file nor delete it.
-    TempFolder source;
+    TempFolder source{"kw-storage"};
     RawDb raw(source / "settings.db", false);
     ASSERT_TRUE(raw.Exec("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0"));
     ASSERT_TRUE(raw.Exec("CREATE TABLE settings (name TEXT, payload BLOB)"));
@@ -448,7 +448,7 @@ TEST_F(SqliteSettingsStoreTest, MoveAsideCutShortAnywhereIsFinishedAtTheNextStar
     };
     for (const CutShortCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder folder;
+        TempFolder folder{"kw-storage"};
         const std::filesystem::path staging = folder / "settings.db.damaged-20260101-120000.moving";
         std::filesystem::create_directory(staging);
         for (const auto& [name, bytes] : set) {

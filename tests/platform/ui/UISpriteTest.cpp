@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UIAtlas.h"
 #include "platform/ui/UIAtlasCache.h"
@@ -23,8 +23,7 @@ namespace {
 // A content folder with one atlas "Common" and one broken atlas "Broken".
 class UISpriteTest : public ::testing::Test {
 protected:
-    UISpriteTest()
-        : m_root(std::filesystem::temp_directory_path() / ("kw-ui-sprite-" + std::to_string(getpid()))) {
+    UISpriteTest() {
         std::filesystem::create_directories(m_root / "Atlas");
         std::filesystem::create_directories(m_root / "outro");
         std::ofstream(m_root / "Atlas" / "Common.json") << R"({"sprites": {
@@ -35,11 +34,7 @@ protected:
         std::ofstream(m_root / "outro" / "outro_1.txt") << "picture";
         m_app = std::make_unique<TestApplication>(TestOptions{m_root});
     }
-    ~UISpriteTest() override {
-        m_app.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
+    ~UISpriteTest() override { m_app.reset(); }
 
     UISprite* MakeSprite(const char* atlas, const char* name, UISpriteType type = UISpriteType::Simple) {
         auto* s = SceneObject::Create("sprite", nullptr, SceneObject::kUILayer)->AddComponent<UISprite>();
@@ -50,7 +45,8 @@ protected:
         return s;
     }
 
-    std::filesystem::path m_root;
+    const TempFolder m_folder{"kw-ui-sprite"};
+    const std::filesystem::path& m_root = m_folder.path();
     std::unique_ptr<TestApplication> m_app;
 };
 
