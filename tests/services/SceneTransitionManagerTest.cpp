@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/testing/TestApplication.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenTransform.h"
 #include "platform/ui/UIButton.h"
@@ -153,8 +154,7 @@ TEST(SceneTransitionManager, TouchesStayOffUntilTheDriveOut) {
     auto* counter = button->AddComponent<ClickCounter>();
     button->AddComponent<UIButton>()->onClick.emplace_back(counter, "Clicked");
     KeepAcrossScenes(root);
-    const Vector3 at = Camera::ui()->WorldToScreenPoint(button->transform()->position());
-    const Vector2 point{at.x, at.y};
+    const Vector2 point = platform::TestApplication::ScreenOf(button->transform()->position(), Camera::ui());
     s.t().Tap(point);
     ASSERT_EQ(counter->clicks, 1);
 
