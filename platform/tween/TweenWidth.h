@@ -1,39 +1,10 @@
 #pragma once
 
-#include "platform/core/Ref.h"
-#include "platform/tween/UITweener.h"
+#include "platform/tween/TweenWidgetSize.h"
 
 namespace platform {
 
-class UIWidget;
-
-// Sizes the width of its object's widget from `from` to `to` in whole UI units, rounding half to even.
-class TweenWidth : public UITweener {
-public:
-    TweenWidth() = default;
-
-    int from() const { return m_from; }
-    void from(int v) { m_from = v; }
-    int to() const { return m_to; }
-    void to(int v) { m_to = v; }
-
-    // The widget's width; 0 without a widget.
-    int value();
-    void value(int v);
-
-    void SetStartToCurrentValue() override { m_from = value(); }
-    void SetEndToCurrentValue() override { m_to = value(); }
-
-    // Plays once from the current width to `to` (see UITweener::Begin).
-    static TweenWidth* Begin(SceneObject* obj, float duration, int to);
-
-protected:
-    void OnUpdate(float v, bool isFinished) override;
-
-private:
-    int m_from = 100;
-    int m_to = 100;
-    Ref<UIWidget> m_widget;
-};
+// Sizes the width of its object's widget (see TweenWidgetSize).
+using TweenWidth = TweenWidgetSize<WidgetWidth>;
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/tween/TweenRotation.h"
+#include "platform/tween/TweenScale.h"
 
 using namespace platform;
 
@@ -56,4 +57,19 @@ TEST(TweenRotation, BeginStartsFromTheCurrentAngles) {
     EXPECT_EQ(tw->from(), Vector3(0, 0, 45));
     t.Step(15);
     EXPECT_NEAR(obj->transform()->localEulerAngles().z, 67.5f, 1e-3f);
+}
+
+TEST(TweenRotation, RotationAndScaleTweensOnOneObjectEachMoveTheirOwnVector) {
+    TestApplication t;
+    SceneObject* obj = SceneObject::Create("coin");
+    TweenRotation* turn = TweenRotation::Begin(obj, 0.5f, {0, 0, 90});
+    TweenScale* grow = TweenScale::Begin(obj, 0.5f, {2, 2, 2});
+    ASSERT_NE(turn, nullptr);
+    ASSERT_NE(grow, nullptr);
+    EXPECT_EQ(obj->GetComponent<TweenRotation>(), turn);
+    EXPECT_EQ(obj->GetComponent<TweenScale>(), grow);
+    EXPECT_EQ(grow->from(), Vector3(1, 1, 1)) << "the scale starts from the scale, not the angles";
+    t.Step(30);
+    EXPECT_EQ(obj->transform()->localEulerAngles(), Vector3(0, 0, 90));
+    EXPECT_EQ(obj->transform()->localScale(), Vector3(2, 2, 2));
 }

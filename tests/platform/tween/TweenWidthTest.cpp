@@ -5,6 +5,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/testing/TestApplication.h"
+#include "platform/tween/TweenHeight.h"
 #include "platform/tween/TweenWidth.h"
 #include "platform/ui/UITexture.h"
 
@@ -37,4 +38,21 @@ TEST(TweenWidth, WritesWholeUnitsRoundedHalfToEvenAndLandsOnTo) {
     t.Step(30);
     EXPECT_EQ(w->width(), 321);
     EXPECT_EQ(w->height(), 100) << "height is not touched";
+}
+
+TEST(TweenWidth, WidthAndHeightTweensOnOneWidgetAreSeparateComponents) {
+    TestApplication t;
+    SceneObject* obj = SceneObject::Create("panel");
+    auto* w = obj->AddComponent<UITexture>();
+    TweenWidth* width = TweenWidth::Begin(obj, 0.5f, 300);
+    TweenHeight* height = TweenHeight::Begin(obj, 0.25f, 20);
+    ASSERT_NE(width, nullptr);
+    ASSERT_NE(height, nullptr);
+    EXPECT_NE(static_cast<UITweener*>(width), static_cast<UITweener*>(height));
+    EXPECT_EQ(obj->GetComponent<TweenWidth>(), width);
+    EXPECT_EQ(obj->GetComponent<TweenHeight>(), height);
+    EXPECT_EQ(TweenWidth::Begin(obj, 0.5f, 300), width) << "a second begin reuses the object's width tween";
+    t.Step(30);
+    EXPECT_EQ(w->width(), 300);
+    EXPECT_EQ(w->height(), 20);
 }
