@@ -2,11 +2,9 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "foundation/EnumNames.h"
 #include "foundation/TBBehaviour.h"
+#include "foundation/TextType.h"
 #include "platform/base/DateTime.h"
 #include "platform/core/Ref.h"
 #include "platform/render/TextMesh.h"
@@ -19,7 +17,8 @@ namespace Tollbrook {
 // clock, in whole seconds. It keeps running while game time stands still; a hidden gauge gets no updates.
 class vyGaugeTimer : public TBBehaviour {
 public:
-    enum class TextType { HHMMSS = 0, HHMM = 1, MMSS = 2, SS = 3 };
+    // The time text types every timer shares.
+    using TextType = Tollbrook::TextType;
 
     std::function<void()> OnFinish;
     std::function<void(float)> OnChangeRate;
@@ -53,16 +52,6 @@ private:
     float SecondsLeft() const;
 
     TimerTextCache m_text;
-};
-
-template <>
-struct EnumNames<vyGaugeTimer::TextType> {
-    static constexpr std::pair<vyGaugeTimer::TextType, std::string_view> members[] = {
-        {vyGaugeTimer::TextType::HHMMSS, "HHMMSS"},
-        {vyGaugeTimer::TextType::HHMM, "HHMM"},
-        {vyGaugeTimer::TextType::MMSS, "MMSS"},
-        {vyGaugeTimer::TextType::SS, "SS"},
-    };
 };
 
 }  // namespace Tollbrook

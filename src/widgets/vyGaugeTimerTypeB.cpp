@@ -35,7 +35,7 @@ void vyGaugeTimerTypeB::SetRate(float rate) {
 
 void vyGaugeTimerTypeB::SetTimeLabelContent(float seconds) {
     if (!m_textMesh) return;
-    if (m_text.Write(static_cast<Tollbrook::TextType>(m_textType), seconds)) m_textMesh->text(m_text.text());
+    if (m_text.Write(m_textType, seconds)) m_textMesh->text(m_text.text());
 }
 
 void vyGaugeTimerTypeB::finish() {

@@ -2,11 +2,9 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
-#include <utility>
 
-#include "foundation/EnumNames.h"
 #include "foundation/TBBehaviour.h"
+#include "foundation/TextType.h"
 #include "platform/core/Ref.h"
 #include "platform/render/TextMesh.h"
 #include "widgets/TimerText.h"
@@ -18,7 +16,8 @@ namespace Tollbrook {
 // on game time. A hidden gauge gets no updates.
 class vyGaugeTimerTypeB : public TBBehaviour {
 public:
-    enum class TextType { HHMMSS = 0, HHMM = 1, MMSS = 2, SS = 3 };
+    // The time text types every timer shares.
+    using TextType = Tollbrook::TextType;
 
     std::function<void()> OnFinish;
     std::function<void(float)> OnChangeRate;
@@ -50,16 +49,6 @@ protected:
 
 private:
     TimerTextCache m_text;
-};
-
-template <>
-struct EnumNames<vyGaugeTimerTypeB::TextType> {
-    static constexpr std::pair<vyGaugeTimerTypeB::TextType, std::string_view> members[] = {
-        {vyGaugeTimerTypeB::TextType::HHMMSS, "HHMMSS"},
-        {vyGaugeTimerTypeB::TextType::HHMM, "HHMM"},
-        {vyGaugeTimerTypeB::TextType::MMSS, "MMSS"},
-        {vyGaugeTimerTypeB::TextType::SS, "SS"},
-    };
 };
 
 }  // namespace Tollbrook
