@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -11,8 +12,24 @@ namespace platform {
 class AsyncOperation;
 struct CoroutineRecord;
 
+namespace detail {
+// Routine frames come from a pool of finished frames by size class, since behaviours start routines many
+// times a second in play and each would otherwise be a heap allocation. Main loop only.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+}  // namespace detail
+
 // What a suspended routine is waiting for.
-enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, GameSeconds, RealSeconds, Predicate, Operation, Routine };
+enum class WaitKind : uint8_t {
+    None,
+    NextFrame,
+    EndOfFrame,
+    GameSeconds,
+    RealSeconds,
+    Predicate,
+    Operation,
+    Routine
+};
 
 // The return type of a routine: `Routine Fly() { co_await WaitForSeconds(1); ... }`. It does nothing until
 // a behaviour starts it with StartCoroutine, or another routine awaits it (then it runs inline as a child).
@@ -23,7 +40,14 @@ public:
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::FreeRoutineFrame(frame, size);
+        }
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -82,11 +106,15 @@ struct SimpleAwaiter {
 
 // Suspends until the next frame.
 struct NextFrame : detail::SimpleAwaiter<NextFrame> {
-    void await_suspend(Routine::Handle h) const { detail::BeginWait(h.promise().record, WaitKind::NextFrame, 0); }
+    void await_suspend(Routine::Handle h) const {
+        detail::BeginWait(h.promise().record, WaitKind::NextFrame, 0);
+    }
 };
 // Suspends until the end of this frame, after every LateUpdate.
 struct EndOfFrame : detail::SimpleAwaiter<EndOfFrame> {
-    void await_suspend(Routine::Handle h) const { detail::BeginWait(h.promise().record, WaitKind::EndOfFrame, 0); }
+    void await_suspend(Routine::Handle h) const {
+        detail::BeginWait(h.promise().record, WaitKind::EndOfFrame, 0);
+    }
 };
 // Game seconds: follows the time scale. A wait of 0 still lasts one frame.
 struct WaitForSeconds : detail::SimpleAwaiter<WaitForSeconds> {
@@ -112,8 +140,8 @@ struct WaitUntil {
     bool await_ready() { return false; }
     void await_suspend(Routine::Handle h) {
         detail::BeginPredicateWait(
-            h.promise().record, [](void* self) { return static_cast<bool>(static_cast<WaitUntil*>(self)->test()); },
-            this);
+            h.promise().record,
+            [](void* self) { return static_cast<bool>(static_cast<WaitUntil*>(self)->test()); }, this);
     }
     void await_resume() const noexcept {}
 };
@@ -124,8 +152,8 @@ struct WaitWhile {
     bool await_ready() { return false; }
     void await_suspend(Routine::Handle h) {
         detail::BeginPredicateWait(
-            h.promise().record, [](void* self) { return !static_cast<bool>(static_cast<WaitWhile*>(self)->test()); },
-            this);
+            h.promise().record,
+            [](void* self) { return !static_cast<bool>(static_cast<WaitWhile*>(self)->test()); }, this);
     }
     void await_resume() const noexcept {}
 };
