@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/base/Formatter.h"
 #include "platform/base/Log.h"
+#include "shift/ShiftLog.h"
 
 namespace Tollbrook {
 
@@ -56,7 +56,7 @@ bool CupUI::isAnswerFood(const Tollbrook::Recipe* recipe) const {
     if (!recipe) return false;
     const CupData* cup = recipe->CupData();
     const int32_t orderedLayer = cup ? cup->Layer() : 0;
-    platform::Log::Info(platform::Formatter::Format("Layer {0}, ReLayer {1}", Layer, orderedLayer));
+    LogInfo("Layer {0}, ReLayer {1}", Layer, orderedLayer);
     return cup && Layer == orderedLayer && recipe->EqualsDrinks(m_drinks) &&
            recipe->EqualsDecos(&m_decorations);
 }

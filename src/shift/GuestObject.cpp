@@ -45,6 +45,7 @@
 #include "shift/OrderPick.h"
 #include "shift/Recipe.h"
 #include "shift/Recipes.h"
+#include "shift/ShiftLog.h"
 #include "shift/SideDishUI.h"
 #include "shift/TutorialManager.h"
 
@@ -280,18 +281,16 @@ bool GuestObject::isCompleteSideDish(const SideDishUI* view) {
 void GuestObject::checkCompleteDrinks() {
     if (!m_recipes) return;
     const std::vector<std::shared_ptr<Recipe>>& items = m_recipes->recipes();
-    platform::Log::Info(platform::Formatter::Format("checkCompleteDrinks {0}", m_pickupOrderObjects.size()));
+    LogInfo("checkCompleteDrinks {0}", m_pickupOrderObjects.size());
     for (size_t index = 0; index < m_pickupOrderObjects.size(); ++index) {
         OrderObject* cup = m_pickupOrderObjects[index].get();
         if (!cup) continue;
-        platform::Log::Info(
-            platform::Formatter::Format("Status:{0} index{1}", EnumName(cup->CommonStatus), index));
+        LogInfo("Status:{0} index{1}", EnumName(cup->CommonStatus), index);
         if (cup->CommonStatus != CommonStatus::Play) continue;
         for (size_t i = 0; i < items.size(); ++i) {
             const std::shared_ptr<Recipe>& item = items[i];
             if (!item) continue;
-            platform::Log::Info(platform::Formatter::Format(
-                "Recipe Index {0} {1} {2}", i, EnumName(item->Status), EnumName(item->FoodType())));
+            LogInfo("Recipe Index {0} {1} {2}", i, EnumName(item->Status), EnumName(item->FoodType()));
             if (item->Status == CommonStatus::Complete || item->FoodType() != FoodType::Drink) continue;
             if (!cup->isAnswerDrink(item.get())) continue;
             cup->Hide();

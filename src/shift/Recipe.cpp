@@ -15,6 +15,7 @@
 #include "progression/tables/MaterialTable.h"
 #include "progression/tables/SideDishTable.h"
 #include "shift/OrderPick.h"
+#include "shift/ShiftLog.h"
 #include "shift/SideDishUI.h"
 
 namespace Tollbrook {
@@ -147,15 +148,13 @@ std::string Recipe::ToListString() const {
 }
 
 bool Recipe::EqualsDrinks(const std::vector<const Tollbrook::DrinkData*>& drinks) const {
-    platform::Log::Info(
-        platform::Formatter::Format("EqualsDrinks_DrinkCount: {0} {1}", Drinks.size(), drinks.size()));
+    LogInfo("EqualsDrinks_DrinkCount: {0} {1}", Drinks.size(), drinks.size());
     if (Drinks.size() != drinks.size()) return false;
     for (size_t i = 0; i < Drinks.size(); ++i) {
         const int ordered = Drinks[i] ? Drinks[i]->id() : -1;
         const int served = drinks[i] ? drinks[i]->id() : -1;
         const bool equal = Drinks[i] && drinks[i] && ordered == served;
-        platform::Log::Info(
-            platform::Formatter::Format("Index:{0}, id:{1}, id:{2}, Equal:{3}", i, ordered, served, equal));
+        LogInfo("Index:{0}, id:{1}, id:{2}, Equal:{3}", i, ordered, served, equal);
         if (!equal) return false;
     }
     return true;
@@ -175,15 +174,13 @@ bool Recipe::EqualsDecos(const std::vector<const Tollbrook::DecorationData*>* de
         platform::Log::Info("Not Decos");
         return false;
     }
-    platform::Log::Info(
-        platform::Formatter::Format("EqualsDecos_Count  {0} {1}", Decorations.size(), decos->size()));
+    LogInfo("EqualsDecos_Count  {0} {1}", Decorations.size(), decos->size());
     if (Decorations.size() != decos->size()) return false;
     for (const Tollbrook::DecorationData* ordered : Decorations) {
         bool found = false;
         for (const Tollbrook::DecorationData* served : *decos) {
             if (!ordered || !served) continue;
-            platform::Log::Info(
-                platform::Formatter::Format("Deco Ids, {0} {1}", ordered->id(), served->id()));
+            LogInfo("Deco Ids, {0} {1}", ordered->id(), served->id());
             if (ordered->id() == served->id()) {
                 found = true;
                 break;
