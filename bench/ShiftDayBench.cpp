@@ -1,5 +1,6 @@
 // Whole business days played headless by the scripted player on the sample content: how many seconds of
-// game time a wall second plays, and how much memory three days in a row take.
+// game time a wall second plays, how often a frame allocates outside scene loads, and how much memory three
+// days in a row take.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 
 #include "platform/testing/TestApplication.h"
 #include "player/HeadlessHost.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -42,22 +44,54 @@ Tollbrook::Player::HostOptions TestHostOptions(platform::TestApplication& t) {
     return options;
 }
 
-// One day from the scene load to the read result popup; the counter is game seconds per wall second.
+// The allocations the application's frames make, leaving out the frames that switch scenes and the first
+// frame of each scene (its objects' starts), which build the scene rather than play it.
+struct FrameAllocations {
+    size_t frames = 0;
+    size_t allocations = 0;
+    bool sceneStarting = true;
+
+    Tollbrook::Player::HostOptions Options(platform::TestApplication& t) {
+        Tollbrook::Player::HostOptions options;
+        options.tick = [this, &t] {
+            const bool switching = t.app().scenes().switchPending();
+            const size_t before = bench::AllocationCount();
+            t.Step();
+            const size_t made = bench::AllocationCount() - before;
+            if (!switching && !sceneStarting) {
+                ++frames;
+                allocations += made;
+            }
+            sceneStarting = switching;
+        };
+        return options;
+    }
+};
+
+// One day from the scene load to the read result popup; the counters are game seconds per wall second and
+// the allocations per frame outside scene loads.
 void BM_DayPlayed(benchmark::State& state) {
     double simulated = 0;
     double wall = 0;
+    size_t frames = 0;
+    size_t allocations = 0;
     for (auto _ : state) {
         Tollbrook::Player::HeadlessHost::ResetProcessState();
         platform::TestApplication t(platform::TestOptions{KW_SAMPLE_CONTENT, 7});
-        Tollbrook::Player::HeadlessHost host(t.app(), TestHostOptions(t));
+        FrameAllocations counted;
+        Tollbrook::Player::HeadlessHost host(t.app(), counted.Options(t));
         host.Prepare();
         const double before = host.simulatedSeconds();
         const auto start = std::chrono::steady_clock::now();
         host.PlayDay();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         simulated += host.simulatedSeconds() - before;
+        frames += counted.frames;
+        allocations += counted.allocations;
     }
     state.counters["game_s_per_wall_s"] = benchmark::Counter(wall > 0 ? simulated / wall : 0);
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0);
     state.counters["game_s_per_day"] =
         benchmark::Counter(simulated / static_cast<double>(state.iterations()));
 }
