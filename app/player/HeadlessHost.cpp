@@ -3,64 +3,30 @@
 #include <cmath>
 #include <memory>
 
-#include "foundation/AssetBundleType.h"
 #include "foundation/Config.h"
-#include "foundation/ResourcesManager.h"
 #include "layouts/Layouts.h"
 #include "platform/base/Formatter.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
-#include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/UILabel.h"
-#include "progression/AchievementManager.h"
-#include "progression/AdvertisementManager.h"
-#include "progression/AnalyticsManager.h"
-#include "progression/AttendanceManager.h"
-#include "progression/BadgeManager.h"
-#include "progression/BasketManager.h"
-#include "progression/DecorationManager.h"
-#include "progression/DestoryTimeStorageManager.h"
-#include "progression/EnchantManager.h"
-#include "progression/FarmManager.h"
-#include "progression/MaterialManager.h"
 #include "progression/QBUser.h"
-#include "progression/RecordManager.h"
-#include "progression/ShiftHooks.h"
-#include "progression/ShopStorageManager.h"
 #include "progression/StageRecordManager.h"
 #include "progression/StageRecordType.h"
 #include "progression/Town.h"
 #include "progression/TownManager.h"
-#include "progression/TownQuestManager.h"
-#include "progression/TownRecordManager.h"
-#include "progression/VipManager.h"
 #include "progression/Wealth.h"
 #include "progression/tables/GuestData.h"
 #include "progression/tables/StageData.h"
 #include "progression/tables/StageTable.h"
-#include "services/AlertManager.h"
-#include "services/CommonIndicatorManager.h"
-#include "services/LangPack.h"
-#include "services/PopupUI.h"
-#include "services/SceneTransitionManager.h"
-#include "services/SoundLoopManager.h"
-#include "services/UIManager.h"
-#include "shift/CandyAlertManager.h"
-#include "shift/CleanManager.h"
-#include "shift/CoinEffectManager.h"
 #include "shift/GameLayer.h"
-#include "shift/GameUI.h"
-#include "shift/GameWealthEffectManager.h"
 #include "shift/GuestObject.h"
 #include "shift/OrderManager.h"
 #include "shift/Recipe.h"
 #include "shift/Recipes.h"
 #include "shift/StageResultPopup.h"
-#include "shift/TutorialGameManger.h"
 #include "shift/TutorialManager.h"
-#include "shift/stations/SideDishGameManager.h"
 #include "widgets/CommonStatus.h"
 
 namespace Tollbrook::Player {
@@ -112,47 +78,7 @@ HeadlessHost::HeadlessHost(platform::Application& app, HostOptions options)
 }
 
 void HeadlessHost::ResetProcessState() {
-    platform::Time::timeScale(1);
-    platform::Input::Reset();
-    PopupUI::ResetForTest();
-    UIManager::ResetForTest();
-    AlertManager::ResetForTest();
-    SceneTransitionManager::ResetForTest();
-    CommonIndicatorManager::ResetForTest();
-    AdvertisementManager::ResetForTest();
-    BadgeManager::ResetForTest();
-    GameLayer::ResetForTest();
-    GameUI::ResetForTest();
-    CleanManager::ResetForTest();
-    CandyAlertManager::ResetForTest();
-    CoinEffectManager::ResetForTest();
-    GameWealthEffectManager::ResetForTest();
-    SideDishGameManager::ResetForTest();
-    TutorialGameManger::ResetForTest();
-    SoundLoopManager::ResetForTest();
-    TutorialManager::ResetForTest();
-    StageRecordManager::ResetForTest();
-    Wealth::ResetForTest();
-    AchievementManager::ResetForTest();
-    RecordManager::ResetForTest();
-    AnalyticsManager::ResetForTest();
-    AttendanceManager::ResetForTest();
-    MaterialManager::ResetForTest();
-    BasketManager::ResetForTest();
-    DecorationManager::ResetForTest();
-    EnchantManager::ResetForTest();
-    TownManager::ResetForTest();
-    VipManager::ResetForTest();
-    TownQuestManager::ResetForTest();
-    TownRecordManager::ResetForTest();
-    ShopStorageManager::ResetForTest();
-    FarmManager::ResetForTest();
-    DestoryTimeStorageManager::ResetForTest();
-    QBUser::ResetRunStateForTest();
-    QBUser::UnloadStaticDatasForTest();
-    ShiftHooks::ResetForTest();
-    LangPack::Reset();
-    ResourcesManager::CleanCached(AssetBundleType::None);
+    platform::ProcessState::ResetAll();
 }
 
 void HeadlessHost::Prepare() {

@@ -1,5 +1,7 @@
 #include "platform/core/Input.h"
 
+#include "platform/base/ProcessState.h"
+
 namespace platform {
 
 Input::FrameState Input::s_frame;
@@ -11,6 +13,21 @@ Vector2 Input::s_lastTouchPosition;
 Touch Input::GetTouch(int i) {
     if (i < 0 || i >= touchCount()) return Touch{};
     return s_touches[static_cast<size_t>(i)];
+}
+
+void Input::RegisterReset() {
+    static const bool registered = (ProcessState::Register(&Reset), true);
+    (void)registered;
+}
+
+void Input::Queue(const Step& step) {
+    RegisterReset();
+    s_script.push_back(step);
+}
+
+void Input::SetExtraTouches(const std::vector<Touch>& touches) {
+    RegisterReset();
+    s_extra = touches;
 }
 
 void Input::QueueTap(Vector2 screen) {
@@ -28,7 +45,9 @@ void Input::QueueDrag(Vector2 from, Vector2 to, int frames) {
     Queue({Step::Pointer::Up, to, false, true});
 }
 
-void Input::QueueBack() { Queue({Step::Pointer::None, {}, true, false}); }
+void Input::QueueBack() {
+    Queue({Step::Pointer::None, {}, true, false});
+}
 
 void Input::SampleFrame() {
     const bool wasHeld = s_frame.held;

@@ -39,22 +39,25 @@ public:
         bool back = false;
         bool hasPosition = false;
     };
-    static void Queue(const Step& step) { s_script.push_back(step); }
+    static void Queue(const Step& step);
     // Down on one frame and up on the next.
     static void QueueTap(Vector2 screen);
     // Down at `from`, moved over `frames` frames, up at `to`.
     static void QueueDrag(Vector2 from, Vector2 to, int frames);
     static void QueueBack();
     // Extra touches beyond touch 0 for this frame only (multi-touch tests).
-    static void SetExtraTouches(const std::vector<Touch>& touches) { s_extra = touches; }
+    static void SetExtraTouches(const std::vector<Touch>& touches);
     static bool idle() { return s_script.empty() && !s_frame.held; }
     static size_t queuedSteps() { return s_script.size(); }
 
     // Called by the application at the start of each frame.
     static void SampleFrame();
+    // Forgets the queued steps, the held pointer and the touches. Registered with ProcessState by the
+    // first queued step or touch, since only those bring state in.
     static void Reset();
 
 private:
+    static void RegisterReset();
     struct FrameState {
         bool down = false, held = false, up = false, back = false;
         Vector2 position;

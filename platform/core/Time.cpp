@@ -1,8 +1,16 @@
 #include "platform/core/Time.h"
 
+#include "platform/base/ProcessState.h"
+
 namespace platform {
 
 Time::State Time::s_state;
+
+void Time::timeScale(float scale) {
+    static const bool registered = (ProcessState::Register(&ResetTimeScale), true);
+    (void)registered;
+    s_state.timeScale = scale < 0 ? 0 : scale;
+}
 
 void Time::BeginFrame(double realSeconds) {
     if (realSeconds < 0) realSeconds = 0;
@@ -14,6 +22,8 @@ void Time::BeginFrame(double realSeconds) {
     ++s_state.frameCount;
 }
 
-void Time::Reset() { s_state = State{}; }
+void Time::Reset() {
+    s_state = State{};
+}
 
 }  // namespace platform

@@ -13,7 +13,8 @@ public:
     static float unscaledTime() { return static_cast<float>(s_state.unscaledTime); }
     static float realtimeSinceStartup() { return static_cast<float>(s_state.realtime); }
     static float timeScale() { return s_state.timeScale; }
-    static void timeScale(float scale) { s_state.timeScale = scale < 0 ? 0 : scale; }
+    // The first change registers a reset of the scale (alone) with ProcessState.
+    static void timeScale(float scale);
     static int frameCount() { return s_state.frameCount; }
 
     // Double-precision clocks for schedulers, so long sessions keep sub-frame accuracy.
@@ -25,6 +26,8 @@ public:
     static void Reset();
 
 private:
+    static void ResetTimeScale() { s_state.timeScale = 1; }
+
     struct State {
         double deltaTime = 0;
         double unscaledDeltaTime = 0;

@@ -13,6 +13,7 @@
 #include "foundation/ResourcesManager.h"
 #include "foundation/Util.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -46,7 +47,10 @@ std::optional<std::chrono::system_clock::time_point> LastAccess(const std::files
 
 }  // namespace
 
-ImageLoader::ImageLoader() = default;
+ImageLoader::ImageLoader() {
+    static const bool registered = (platform::ProcessState::Register(&ResetForTest), true);
+    (void)registered;
+}
 
 ImageLoader* ImageLoader::Instance() {
     if (!m_instance) {

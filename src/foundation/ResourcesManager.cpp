@@ -4,6 +4,7 @@
 
 #include "foundation/Util.h"
 #include "platform/base/Formatter.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/render/Material.h"
 #include "platform/resources/Resources.h"
@@ -64,6 +65,10 @@ std::shared_ptr<Asset> ResourcesManager::FindCached(AssetBundleType type, std::s
 }
 
 void ResourcesManager::Store(AssetBundleType type, const std::string& path, std::shared_ptr<Asset> asset) {
+    // The cache outlives the application it was filled from: a fresh game in the process empties it.
+    static const bool registered =
+        (platform::ProcessState::Register(+[] { CleanCached(AssetBundleType::None); }), true);
+    (void)registered;
     CachedAssetMap& cache = cachedAsset();
     AssetMap* map = MapOf(cache, type);
     if (!map) map = &cache.emplace_back(type, AssetMap{}).second;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Message.h"
@@ -25,7 +26,7 @@ concept NamedSceneSingleton = requires {
 
 // Base of the scene managers that exist once per scene. Instance finds the registered T, else the first
 // active T of the loaded scenes, else makes a new object carrying a T. The registration and the quitting
-// flag exist once per T. Main loop only.
+// flag exist once per T; the first T made registers their reset with ProcessState. Main loop only.
 template <class T>
 class UI_Singleton : public platform::Behaviour {
 public:
@@ -78,7 +79,10 @@ public:
     }
 
 protected:
-    UI_Singleton() = default;
+    UI_Singleton() {
+        static const bool registered = (platform::ProcessState::Register(&UI_Singleton::ResetForTest), true);
+        (void)registered;
+    }
 
     // Runs at every destruction of a T, registered or not, so a scene change always clears the
     // registration and the next read searches again.

@@ -3,18 +3,23 @@
 #include <memory>
 
 #include "foundation/Nullable.h"
+#include "platform/base/ProcessState.h"
 
 namespace Tollbrook {
 
 // Base of the plain managers that exist once per process. The instance is made on first use and never
-// replaced or released, so a manager keeps its state across scene changes. Main loop only: no lock.
+// replaced or released, so a manager keeps its state across scene changes; making it registers its
+// release with ProcessState, so a fresh game in the same process starts without it. Main loop only: no lock.
 //
 // T needs a constructor without arguments; a private one works when T befriends VY_Singleton<T>.
 template <class T>
 class VY_Singleton : public Nullable {
 public:
     static T* Instance() {
-        if (!_instance) _instance = std::shared_ptr<T>(new T());
+        if (!_instance) {
+            platform::ProcessState::Register(&ResetForTest);
+            _instance = std::shared_ptr<T>(new T());
+        }
         return _instance.get();
     }
 

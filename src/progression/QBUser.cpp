@@ -1,6 +1,7 @@
 #include "progression/QBUser.h"
 
 #include "foundation/TableError.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/resources/Resources.h"
 #include "progression/AchievementManager.h"
@@ -69,6 +70,9 @@ using ContentTables =
               EnchantStandardTable, UpgradeTable, RecipeTable, AchievementTable, SideDishMachineTable,
               TownBuffTable, ShopTable, AttendanceTable, TutorialTable, CouponTable>;
 
+// The run state exists from process start, so its reset is registered then.
+const bool kRunStateResetRegistered = (platform::ProcessState::Register(&QBUser::ResetRunStateForTest), true);
+
 }  // namespace
 
 void QBUser::LoadLang() {
@@ -78,6 +82,7 @@ void QBUser::LoadLang() {
 void QBUser::LoadStaticDatas() {
     LoadLang();
     if (s_isLoadedStaticDatas) return;
+    platform::ProcessState::Register(&UnloadStaticDatasForTest);
     // Without its texts every label would show its key: the shipped language table is required.
     if (!platform::Application::current().resources().Exists(LangPack::kTableName))
         throw TableError("Table is missing or unreadable.", LangPack::kTableName, 0);

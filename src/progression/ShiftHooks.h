@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/EnumNames.h"
+#include "platform/base/ProcessState.h"
 
 namespace Tollbrook {
 
@@ -46,8 +47,12 @@ struct ShiftHooks {
     GameUIHooks GameUI;
     TutorialManagerHooks TutorialManager;
 
+    // Made on first use, registering its reset with ProcessState.
     static ShiftHooks& hooks() {
-        static ShiftHooks s_hooks;
+        static ShiftHooks s_hooks = [] {
+            platform::ProcessState::Register(&ResetForTest);
+            return ShiftHooks{};
+        }();
         return s_hooks;
     }
     // Tests only: the neutral defaults again.

@@ -6,6 +6,7 @@
 #include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Parse.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/AchievementManager.h"
@@ -37,7 +38,10 @@ int64_t SaturatingSubtract(int64_t a, int64_t b) {
 }  // namespace
 
 Wealth* Wealth::Instance() {
-    if (!_instance) _instance = std::shared_ptr<Wealth>(new Wealth());
+    if (!_instance) {
+        platform::ProcessState::Register(&ResetForTest);
+        _instance = std::shared_ptr<Wealth>(new Wealth());
+    }
     return _instance.get();
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/Vector.h"
 #include "platform/core/World.h"
 #include "services/UIManager.h"
@@ -15,6 +16,7 @@
 namespace Tollbrook {
 
 void CommonIndicatorManager::Show() {
+    platform::ProcessState::Register(&ResetForTest);
     if (m_retainCount < INT_MAX) ++m_retainCount;
     if (m_popup) {
         m_popup->sceneObject()->SetActive(true);
@@ -48,7 +50,10 @@ void CommonIndicatorManager::HideCompulsion() {
 }
 
 std::shared_ptr<CommonIndicatorManager> CommonIndicatorManager::instance() {
-    if (!_instance) _instance = std::make_shared<CommonIndicatorManager>();
+    if (!_instance) {
+        platform::ProcessState::Register(&ResetForTest);
+        _instance = std::make_shared<CommonIndicatorManager>();
+    }
     return _instance;
 }
 

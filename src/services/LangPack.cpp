@@ -9,6 +9,7 @@
 #include "foundation/Util.h"
 #include "platform/base/Formatter.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/TextUtil.h"
 #include "platform/core/Application.h"
 #include "platform/resources/Device.h"
@@ -130,6 +131,7 @@ const LangPack::Dictionary& LangPack::dictionary() {
 
 void LangPack::dictionary(std::optional<Dictionary> value) {
     if (!value) return;
+    platform::ProcessState::Register(&Reset);
     mDictionary = std::move(*value);
     isLoadTable = true;
 }
@@ -153,6 +155,7 @@ std::optional<std::string> LangPack::FindFont(std::string_view name) {
 }
 
 void LangPack::LoadTable(bool isLocal) {
+    platform::ProcessState::Register(&Reset);
     mLanguage = EnumToString(langType());
     if (isLocal)
         LoadLocalTable(kTableName);
@@ -234,6 +237,7 @@ void LangPack::ReadTable(std::string_view text, std::string_view where, Dictiona
 }
 
 void LangPack::BeginBuild() {
+    platform::ProcessState::Register(&Reset);
     if (!isLoadTable) LoadFonts();
     mDictionary.clear();
 }

@@ -64,6 +64,7 @@ public:
     static LangType LangTypeFromSystemLanguage(std::string_view systemLanguage);
 
     // Forgets the map, the fonts and the flags, as at process start (tests run several in one process).
+    // Registered with ProcessState by the first build of the map.
     static void Reset();
 
 private:

@@ -11,6 +11,7 @@
 #include "foundation/Util.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -30,6 +31,7 @@ int ClampDepth(int64_t depth) {
 }  // namespace
 
 PopupUI::PopupUI() {
+    RegisterReset();
     Method("OnClickOK", &PopupUI::OnClickOK);
     Method("OnClickCancel", &PopupUI::OnClickCancel);
     Method("PlaySoundHideUI", &PopupUI::PlaySoundHideUI);
@@ -305,6 +307,7 @@ void PopupUI::HideAllPopup() {
 
 void PopupUI::ShowQueuePopup(PopupType popupType, std::shared_ptr<PopupData> popupData, PopupAction okAction,
                              PopupAction cancelAction) {
+    RegisterReset();
     auto entry = std::make_shared<PopupQueueData>();
     entry->popupType = popupType;
     entry->popupData = std::move(popupData);
@@ -321,6 +324,11 @@ void PopupUI::ShowQueuePopup() {
     const std::shared_ptr<PopupQueueData> entry = m_popupQueue.front();
     m_popupQueue.pop_front();
     ShowPopup(entry->popupType, entry->popupData, entry->okAction, entry->cancelAction, false);
+}
+
+void PopupUI::RegisterReset() {
+    static const bool registered = (platform::ProcessState::Register(&ResetForTest), true);
+    (void)registered;
 }
 
 void PopupUI::ResetForTest() {

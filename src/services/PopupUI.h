@@ -136,7 +136,8 @@ public:
     // Whether a close has begun (a slide-out running or done); later closes do nothing.
     bool isClosing() const { return m_isClosing; }
 
-    // Tests only: empties the stack, the queue and the queue hook.
+    // Tests only: empties the stack, the queue and the queue hook. The first popup or queued entry
+    // registers it with ProcessState.
     static void ResetForTest();
 
 protected:
@@ -161,6 +162,7 @@ private:
     void SetBgAlpha(float alpha);
     void SetBoxScale(float scale);
     void PlayButtonSound();
+    static void RegisterReset();
     static void PruneStack();
     static void RemoveFromStack(const PopupUI* popup);
     static bool TeardownRunning();

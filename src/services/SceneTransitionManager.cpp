@@ -4,6 +4,7 @@
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/Vector.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -12,6 +13,11 @@
 #include "services/SoundManager.h"
 
 namespace Tollbrook {
+
+SceneTransitionManager::SceneTransitionManager() {
+    static const bool registered = (platform::ProcessState::Register(&ResetForTest), true);
+    (void)registered;
+}
 
 SceneTransitionManager* SceneTransitionManager::Instance() {
     // Nothing is made while the application quits: the copy would outlive the teardown.

@@ -45,7 +45,8 @@ public:
     // The background load holds here until activation is allowed.
     static constexpr float kLoadReady = 0.9f;
 
-    SceneTransitionManager() = default;
+    // The first overlay made registers ResetForTest with ProcessState.
+    SceneTransitionManager();
 
     // The overlay: the one held, else the first in the loaded scenes, else a new copy of the template;
     // nullptr while the application quits or the template is missing.

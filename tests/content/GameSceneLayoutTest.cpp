@@ -10,6 +10,7 @@
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "layouts/Layouts.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Input.h"
@@ -123,38 +124,8 @@ protected:
     }
 
     static void Reset() {
-        platform::Time::timeScale(1);
+        platform::ProcessState::ResetAll();
         vyDragScriptUpdate::SelectDragScript.reset();
-        PopupUI::ResetForTest();
-        UIManager::ResetForTest();
-        SceneTransitionManager::ResetForTest();
-        AdvertisementManager::ResetForTest();
-        CommonIndicatorManager::ResetForTest();
-        GameLayer::ResetForTest();
-        AlertManager::ResetForTest();
-        GameUI::ResetForTest();
-        CleanManager::ResetForTest();
-        CandyAlertManager::ResetForTest();
-        CoinEffectManager::ResetForTest();
-        GameWealthEffectManager::ResetForTest();
-        TutorialGameManger::ResetForTest();
-        SideDishGameManager::ResetForTest();
-        SoundLoopManager::ResetForTest();
-        TutorialManager::ResetForTest();
-        StageRecordManager::ResetForTest();
-        Wealth::ResetForTest();
-        AchievementManager::ResetForTest();
-        RecordManager::ResetForTest();
-        EnchantManager::ResetForTest();
-        MaterialManager::ResetForTest();
-        BasketManager::ResetForTest();
-        DecorationManager::ResetForTest();
-        TownManager::ResetForTest();
-        TownQuestManager::ResetForTest();
-        TownRecordManager::ResetForTest();
-        QBUser::ResetRunStateForTest();
-        QBUser::UnloadStaticDatasForTest();
-        LangPack::Reset();
     }
 
     SceneObject* Find(std::string_view name) { return t.app().world().Find(name); }

@@ -5,6 +5,7 @@
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "layouts/Layouts.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -24,10 +25,7 @@ namespace {
 class PausePopupLayoutTest : public ::testing::Test {
 protected:
     PausePopupLayoutTest() : t({.contentRoot = KW_DEFAULT_CONTENT_ROOT}) {
-        platform::Time::timeScale(1);
-        PopupUI::ResetForTest();
-        UIManager::ResetForTest();
-        ResourcesManager::CleanCached(AssetBundleType::None);
+        platform::ProcessState::ResetAll();
         Layouts::RegisterAll(t.app().world());
         t.app().world().RegisterScene("Main", [this] { lobbyBuilt = true; });
         platform::SceneObject* root =
@@ -40,10 +38,7 @@ protected:
         root->AddComponent<UIManager>()->uiCamera = camera;
         pause = PopupUI::ShowPopup(PopupType::PausePopup);
     }
-    ~PausePopupLayoutTest() override {
-        platform::Time::timeScale(1);
-        QBUser::Scene = Scene::None;
-    }
+    ~PausePopupLayoutTest() override { platform::ProcessState::ResetAll(); }
 
     static platform::Transform* Find(platform::Transform* from, std::string_view name) {
         if (from->sceneObject()->name() == name) return from;

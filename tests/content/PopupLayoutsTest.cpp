@@ -8,6 +8,7 @@
 #include "foundation/ResourcesManager.h"
 #include "layouts/Layouts.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -27,11 +28,7 @@ using Log = std::vector<std::string>;
 // The shipped layouts over the shipped content, under a UI root with its camera.
 struct LayoutScene {
     LayoutScene() : t({.contentRoot = KW_DEFAULT_CONTENT_ROOT}) {
-        PopupUI::ResetForTest();
-        UIManager::ResetForTest();
-        UI_Singleton<AlertManager>::ResetForTest();
-        CommonIndicatorManager::ResetForTest();
-        ResourcesManager::CleanCached(AssetBundleType::None);
+        platform::ProcessState::ResetAll();
         Layouts::RegisterAll(t.app().world());
         platform::SceneObject* root =
             platform::SceneObject::Create("UI Root", nullptr, platform::SceneObject::kUILayer);
@@ -42,7 +39,7 @@ struct LayoutScene {
         camera->isUICamera(true);
         root->AddComponent<UIManager>()->uiCamera = camera;
     }
-    ~LayoutScene() { CommonIndicatorManager::ResetForTest(); }
+    ~LayoutScene() { platform::ProcessState::ResetAll(); }
 
     static platform::Transform* Find(platform::Transform* from, std::string_view name) {
         if (from->sceneObject()->name() == name) return from;

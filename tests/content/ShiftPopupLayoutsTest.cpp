@@ -8,6 +8,7 @@
 #include "foundation/ResourcesManager.h"
 #include "layouts/Layouts.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -56,20 +57,7 @@ struct ShiftPopupScene {
         StageRecordManager::Instance()->Load();
     }
     ~ShiftPopupScene() { Reset(); }
-    static void Reset() {
-        PopupUI::ResetForTest();
-        UIManager::ResetForTest();
-        SceneTransitionManager::ResetForTest();
-        AdvertisementManager::ResetForTest();
-        CommonIndicatorManager::ResetForTest();
-        StageRecordManager::ResetForTest();
-        Wealth::ResetForTest();
-        TownManager::ResetForTest();
-        TutorialManager::ResetForTest();
-        QBUser::ResetRunStateForTest();
-        QBUser::UnloadStaticDatasForTest();
-        LangPack::Reset();
-    }
+    static void Reset() { platform::ProcessState::ResetAll(); }
     static void BuildUIRoot() {
         platform::SceneObject* root =
             platform::SceneObject::Create("UI Root", nullptr, platform::SceneObject::kUILayer);

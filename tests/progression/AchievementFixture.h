@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/base/Log.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/AchievementManager.h"
@@ -20,8 +21,7 @@ public:
         "ID\tAchievementType\tRepeatType\tTargetID\tGoal\tGoalIncrease\tRewardPoolID\n";
 
     explicit AchievementFixture(std::string_view rows = {}) {
-        Tollbrook::AchievementManager::ResetForTest();
-        Tollbrook::Wealth::ResetForTest();
+        platform::ProcessState::ResetAll();
         m_tables.Load<Tollbrook::AchievementTable>(std::string(kHeader) + std::string(rows));
         platform::Log::enabled(true);
         platform::Log::echo(false);
@@ -30,8 +30,7 @@ public:
     ~AchievementFixture() {
         Tollbrook::AchievementTable::Clear();
         Tollbrook::RewardPoolTable::Clear();
-        Tollbrook::AchievementManager::ResetForTest();
-        Tollbrook::Wealth::ResetForTest();
+        platform::ProcessState::ResetAll();
     }
 
     // The "RewardPools" rows that claims grant: ID, provide type, kinds, ids, minimums, values.

@@ -1,3 +1,4 @@
+#include "platform/base/ProcessState.h"
 #include "progression/StageRecordManager.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +26,7 @@ using namespace Tollbrook;
 namespace {
 
 void ResetManagers() {
-    StageRecordManager::ResetForTest();
-    Wealth::ResetForTest();
-    AchievementManager::ResetForTest();
-    RecordManager::ResetForTest();
-    AnalyticsManager::ResetForTest();
-    TownManager::ResetForTest();
-    TownQuestManager::ResetForTest();
-    TownRecordManager::ResetForTest();
-    QBUser::ResetRunStateForTest();
-    ShiftHooks::ResetForTest();
+    platform::ProcessState::ResetAll();
 }
 
 // The sample towns with five achievements: gold, any drink, drink 5 only, tips and star gems.

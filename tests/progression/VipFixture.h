@@ -9,6 +9,7 @@
 #include "platform/base/FixedClock.h"
 #include "platform/base/Formatter.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/ScriptedRandom.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/MemorySettingsStore.h"
@@ -88,13 +89,8 @@ private:
         VipGachaTable::Clear();
         EnchantStandardTable::Clear();
         RewardPoolTable::Clear();
-        VipManager::ResetForTest();
-        Wealth::ResetForTest();
-        AchievementManager::ResetForTest();
-        QBUser::hooks() = QBUser::Hooks{};
-        MaterialManager::ResetForTest();
-        DecorationManager::ResetForTest();
         DecorationTable::Clear();
+        platform::ProcessState::ResetAll();
     }
 
     platform::TempFolder m_content{"kettlewood-vips"};

@@ -9,6 +9,7 @@
 #include "foundation/ResourcesManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -40,12 +41,9 @@ struct TestPopupLayout {
 class PopupTestScene {
 public:
     PopupTestScene() : t(Options(content)) {
-        platform::Time::timeScale(1);
-        Tollbrook::PopupUI::ResetForTest();
-        // The previous application's quit notice marks the singleton as quitting for the process.
-        Tollbrook::UIManager::ResetForTest();
-        // The asset cache lives for the process; each application starts from an empty one.
-        Tollbrook::ResourcesManager::CleanCached(Tollbrook::AssetBundleType::None);
+        // The previous application's quit notice marks the singletons as quitting for the process, and
+        // the asset cache lives for the process: each application starts from a fresh process state.
+        platform::ProcessState::ResetAll();
         SoundTestScene::RegisterTemplates(world());
         BuildRoot();
     }
@@ -62,7 +60,7 @@ public:
             if (p.clip == path) ++n;
         return n;
     }
-    ~PopupTestScene() { platform::Time::timeScale(1); }
+    ~PopupTestScene() { platform::ProcessState::ResetAll(); }
 
     platform::World& world() { return t.app().world(); }
 
