@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,6 +30,7 @@
 #include "progression/EnchantEntity.h"
 #include "progression/EnchantManager.h"
 #include "progression/QBUser.h"
+#include "progression/SavedEntryKeys.h"
 #include "progression/StageRecordManager.h"
 #include "progression/StageRecordType.h"
 #include "progression/Town.h"
@@ -65,33 +67,10 @@ const std::vector<std::string_view> kDayKeys = {
     Config::SAVE_RECORD_KEY,       Config::SAVE_ACHIEVEMENTS_KEY,
 };
 
-// Every settings entry that holds player progress.
-const std::vector<std::string_view> kProgressKeys = {
-    Config::SAVE_GOLD_KEY,
-    Config::SAVE_CASH_KEY,
-    Config::SAVE_STARGEM_KEY,
-    Config::SAVE_MATERIAL_MANAGER_KEY,
-    Config::SAVE_BASKET_MANAGER_KEY,
-    Config::SAVE_DECORATION_MANAGER_KEY,
-    Config::SAVE_ENCHANT_MANAGER_KEY,
-    Config::SAVE_TOWN_MANAGER_KEY,
-    Config::SAVE_VIP_MANAGER_KEY,
-    Config::SAVE_VIP_MANAGER_SECOND_KEY,
-    Config::SAVE_QUEST_MANAGER_KEY,
-    Config::SAVE_TOWN_RECORD_MANAGER_KEY,
-    Config::SAVE_ACHIEVEMENTS_KEY,
-    Config::SAVE_RECORD_KEY,
-    Config::SAVE_GLOBAL_RECORD_KEY,
-    Config::SAVE_ATTENDANCE_MANAGER_KEY,
-    Config::SAVE_SHOP_STORAGE_KEY,
-    Config::SAVE_DESTORY_TIME_STORAGE_KEY,
-    Config::SAVE_FARM_MANAGER_KEY,
-    Config::SAVE_TUTORIAL_MANAGER_KEY,
-};
-
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-Entries Snapshot(platform::SettingsStore& s, const std::vector<std::string_view>& keys) {
+template <class Keys>
+Entries Snapshot(platform::SettingsStore& s, const Keys& keys) {
     Entries out;
     for (std::string_view key : keys)
         out.emplace_back(std::string(key), s.HasKey(key) ? s.GetString(key, "") : "<none>");
@@ -547,7 +526,7 @@ TEST(HeadlessHost, TheSameSeedReplaysTheSameGuestsAndTheSameSavedEntries) {
     auto play = [](uint64_t seed) {
         HostRun run(seed);
         run.host->PlayDay();
-        return Outcome{run.host->guestLines(), Snapshot(run.t.settings(), kProgressKeys)};
+        return Outcome{run.host->guestLines(), Snapshot(run.t.settings(), kSavedEntryKeys)};
     };
     const Outcome a = play(11);
     const Outcome b = play(11);
@@ -555,6 +534,20 @@ TEST(HeadlessHost, TheSameSeedReplaysTheSameGuestsAndTheSameSavedEntries) {
     ASSERT_EQ(a.lines.size(), b.lines.size());
     for (size_t i = 0; i < a.lines.size(); ++i) EXPECT_EQ(a.lines[i].ToString(), b.lines[i].ToString());
     EXPECT_EQ(a.entries, b.entries);
+}
+
+TEST(HeadlessHost, EveryProgressEntryAFirstStartAndADayWriteIsInTheSavedEntryList) {
+    std::set<std::string> written;
+    HostRun run(2, [&written](HostRun& r) {
+        for (const std::string& key : r.t.settings().lastCommitKeys()) written.insert(key);
+    });
+    run.host->PlayDays(2);
+    ASSERT_FALSE(written.empty());
+    const std::set<std::string_view> listed(kSavedEntryKeys.begin(), kSavedEntryKeys.end());
+    for (const std::string& key : written) {
+        if (!key.starts_with("SAVE_")) continue;
+        EXPECT_TRUE(listed.contains(key)) << key << " is saved but not listed";
+    }
 }
 
 TEST(HeadlessHost, AWaitThatNeverEndsStopsTheRunNamingItsStep) {

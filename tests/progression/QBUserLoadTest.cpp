@@ -15,6 +15,7 @@
 #include "platform/testing/TestApplication.h"
 #include "progression/EnchantManager.h"
 #include "progression/MaterialManager.h"
+#include "progression/SavedEntryKeys.h"
 #include "progression/ShiftHooks.h"
 #include "progression/Wealth.h"
 #include "progression/tables/CouponTable.h"
@@ -43,32 +44,10 @@ Counts Now() {
             CouponTable::Datas().size()};
 }
 
-// Every settings entry that holds player progress.
-const std::vector<std::string_view> kProgressKeys = {
-    Config::SAVE_GOLD_KEY,
-    Config::SAVE_CASH_KEY,
-    Config::SAVE_STARGEM_KEY,
-    Config::SAVE_MATERIAL_MANAGER_KEY,
-    Config::SAVE_BASKET_MANAGER_KEY,
-    Config::SAVE_DECORATION_MANAGER_KEY,
-    Config::SAVE_ENCHANT_MANAGER_KEY,
-    Config::SAVE_TOWN_MANAGER_KEY,
-    Config::SAVE_VIP_MANAGER_KEY,
-    Config::SAVE_VIP_MANAGER_SECOND_KEY,
-    Config::SAVE_QUEST_MANAGER_KEY,
-    Config::SAVE_TOWN_RECORD_MANAGER_KEY,
-    Config::SAVE_ACHIEVEMENTS_KEY,
-    Config::SAVE_RECORD_KEY,
-    Config::SAVE_GLOBAL_RECORD_KEY,
-    Config::SAVE_ATTENDANCE_MANAGER_KEY,
-    Config::SAVE_SHOP_STORAGE_KEY,
-    Config::SAVE_DESTORY_TIME_STORAGE_KEY,
-    Config::SAVE_FARM_MANAGER_KEY,
-};
-
+// The saved progress: each listed entry that is set, with its text.
 std::vector<std::pair<std::string, std::string>> Snapshot(platform::SettingsStore& s) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (std::string_view key : kProgressKeys)
+    for (std::string_view key : kSavedEntryKeys)
         if (s.HasKey(key)) out.emplace_back(std::string(key), s.GetString(key, ""));
     return out;
 }
