@@ -4,29 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/DataTable.h"
 #include "progression/tables/DecorationData.h"
+#include "progression/tables/RowTable.h"
 
 namespace Tollbrook {
 
 // "Decorations": straws, toppings, elements and the candy. Every row of the file is appended, repeated ids
 // included; lookups find the first.
-class DecorationTable : public DataTable {
+class DecorationTable : public RowTable<DecorationTable, DecorationData> {
 public:
     static constexpr std::string_view tableName = "Decorations";
-
-    void loadDatas();
-    void InsertData(const std::vector<JSONObject>& datas) override;
-
-    static const std::vector<std::shared_ptr<const DecorationData>>& Datas() { return s_datas; }
-    // The first row with that id; nullptr when none.
-    [[nodiscard]] static const DecorationData* GetData(int id);
-
-    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
-    static void Clear() { s_datas.clear(); }
-
-private:
-    static inline std::vector<std::shared_ptr<const DecorationData>> s_datas;
 };
 
 }  // namespace Tollbrook

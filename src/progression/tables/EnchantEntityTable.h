@@ -4,29 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/DataTable.h"
 #include "progression/tables/EnchantEntityData.h"
+#include "progression/tables/RowTable.h"
 
 namespace Tollbrook {
 
 // "EnchantEntitys", one row per upgrade. Every row of the file is appended, repeated ids included; lookups
 // find the first.
-class EnchantEntityTable : public DataTable {
+class EnchantEntityTable : public RowTable<EnchantEntityTable, EnchantEntityData> {
 public:
     static constexpr std::string_view tableName = "EnchantEntitys";
-
-    void loadDatas();
-    void InsertData(const std::vector<JSONObject>& datas) override;
-
-    static const std::vector<std::shared_ptr<const EnchantEntityData>>& Datas() { return s_datas; }
-    // The first row with that id; nullptr when none.
-    [[nodiscard]] static const EnchantEntityData* GetData(int id);
-
-    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
-    static void Clear() { s_datas.clear(); }
-
-private:
-    static inline std::vector<std::shared_ptr<const EnchantEntityData>> s_datas;
 };
 
 }  // namespace Tollbrook

@@ -4,28 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/DataTable.h"
 #include "progression/tables/MaterialData.h"
+#include "progression/tables/RowTable.h"
 
 namespace Tollbrook {
 
 // "Materials": the fruits. Every row of the file is appended, repeated ids included; lookups find the first.
-class MaterialTable : public DataTable {
+class MaterialTable : public RowTable<MaterialTable, MaterialData> {
 public:
     static constexpr std::string_view tableName = "Materials";
-
-    void loadDatas();
-    void InsertData(const std::vector<JSONObject>& datas) override;
-
-    static const std::vector<std::shared_ptr<const MaterialData>>& Datas() { return s_datas; }
-    // The first row with that id; nullptr when none.
-    [[nodiscard]] static const MaterialData* GetData(int id);
-
-    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
-    static void Clear() { s_datas.clear(); }
-
-private:
-    static inline std::vector<std::shared_ptr<const MaterialData>> s_datas;
 };
 
 }  // namespace Tollbrook

@@ -4,28 +4,21 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/DataTable.h"
 #include "progression/tables/RecipeData.h"
+#include "progression/tables/RowTable.h"
 
 namespace Tollbrook {
 
 // "Recipes". A load replaces the rows of the one before; within a file, lookups find the first row of an id.
-class RecipeTable : public DataTable {
+class RecipeTable : public RowTable<RecipeTable, RecipeData, RowLoad::Replace> {
 public:
     static constexpr std::string_view tableName = "Recipes";
+    static constexpr bool useEncrypt = false;
 
-    void loadDatas();
-    void InsertData(const std::vector<JSONObject>& datas) override;
-
-    static const std::vector<std::shared_ptr<const RecipeData>>& Datas() { return s_datas; }
-    // The first row with that id; nullptr when none.
-    [[nodiscard]] static const RecipeData* GetData(int id);
-
-    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
-    static void Clear() { s_datas.clear(); }
-
-private:
-    static inline std::vector<std::shared_ptr<const RecipeData>> s_datas;
+    // A file without rows keeps the rows of the load before.
+    void InsertData(const std::vector<JSONObject>& datas) override {
+        if (!datas.empty()) RowTable::InsertData(datas);
+    }
 };
 
 }  // namespace Tollbrook

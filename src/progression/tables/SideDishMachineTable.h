@@ -4,29 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/DataTable.h"
+#include "progression/tables/RowTable.h"
 #include "progression/tables/SideDishMachineData.h"
 
 namespace Tollbrook {
 
 // "SideDishMachines": the side-dish machine of each town. Every row of the file is appended, repeated ids
 // included; lookups find the first.
-class SideDishMachineTable : public DataTable {
+class SideDishMachineTable : public RowTable<SideDishMachineTable, SideDishMachineData> {
 public:
     static constexpr std::string_view tableName = "SideDishMachines";
-
-    void loadDatas();
-    void InsertData(const std::vector<JSONObject>& datas) override;
-
-    static const std::vector<std::shared_ptr<const SideDishMachineData>>& Datas() { return s_datas; }
-    // The first row with that id; nullptr when none.
-    [[nodiscard]] static const SideDishMachineData* GetData(int id);
-
-    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
-    static void Clear() { s_datas.clear(); }
-
-private:
-    static inline std::vector<std::shared_ptr<const SideDishMachineData>> s_datas;
 };
 
 }  // namespace Tollbrook

@@ -4,29 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/DataTable.h"
+#include "progression/tables/RowTable.h"
 #include "progression/tables/SideDishData.h"
 
 namespace Tollbrook {
 
 // "SideDishs": ice creams, cookies and candied-fruit skewers. Every row of the file is appended, repeated ids
 // included; lookups find the first.
-class SideDishTable : public DataTable {
+class SideDishTable : public RowTable<SideDishTable, SideDishData> {
 public:
     static constexpr std::string_view tableName = "SideDishs";
-
-    void loadDatas();
-    void InsertData(const std::vector<JSONObject>& datas) override;
-
-    static const std::vector<std::shared_ptr<const SideDishData>>& Datas() { return s_datas; }
-    // The first row with that id; nullptr when none.
-    [[nodiscard]] static const SideDishData* GetData(int id);
-
-    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
-    static void Clear() { s_datas.clear(); }
-
-private:
-    static inline std::vector<std::shared_ptr<const SideDishData>> s_datas;
 };
 
 }  // namespace Tollbrook

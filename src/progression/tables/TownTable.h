@@ -4,31 +4,16 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/DataTable.h"
+#include "progression/tables/RowTable.h"
 #include "progression/tables/TownData.h"
 
 namespace Tollbrook {
 
 // "Towns", read after "TownQuests". Every row of the file is appended, repeated ids included; lookups
 // find the first.
-class TownTable : public DataTable {
+class TownTable : public RowTable<TownTable, TownData> {
 public:
     static constexpr std::string_view tableName = "Towns";
-
-    void loadDatas();
-    void InsertData(const std::vector<JSONObject>& datas) override;
-
-    static const std::vector<std::shared_ptr<const TownData>>& Datas() { return s_datas; }
-    // The first row with that id; nullptr when none.
-    [[nodiscard]] static const TownData* GetData(int id);
-    // The same row as a shared handle, for records that keep their row.
-    [[nodiscard]] static std::shared_ptr<const TownData> GetShared(int id);
-
-    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
-    static void Clear() { s_datas.clear(); }
-
-private:
-    static inline std::vector<std::shared_ptr<const TownData>> s_datas;
 };
 
 }  // namespace Tollbrook

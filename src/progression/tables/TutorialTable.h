@@ -4,28 +4,15 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/DataTable.h"
+#include "progression/tables/RowTable.h"
 #include "progression/tables/TutorialData.h"
 
 namespace Tollbrook {
 
 // "Tutorials". Every row of the file is appended, repeated ids included; lookups find the first.
-class TutorialTable : public DataTable {
+class TutorialTable : public RowTable<TutorialTable, TutorialData> {
 public:
     static constexpr std::string_view tableName = "Tutorials";
-
-    void loadDatas();
-    void InsertData(const std::vector<JSONObject>& datas) override;
-
-    static const std::vector<std::shared_ptr<const TutorialData>>& Datas() { return s_datas; }
-    // The first row with that id; nullptr when none.
-    [[nodiscard]] static const TutorialData* GetData(int id);
-
-    // Forgets every row (the start-up load empties the tables before and after a failed attempt).
-    static void Clear() { s_datas.clear(); }
-
-private:
-    static inline std::vector<std::shared_ptr<const TutorialData>> s_datas;
 };
 
 }  // namespace Tollbrook
