@@ -99,6 +99,36 @@ void ParseTimeRatio(benchmark::State& state) {
 }
 BENCHMARK(ParseTimeRatio)->Unit(benchmark::kMillisecond);
 
+// The table text read into rows against the reference reading the same rows' JSON, each a whole
+// read-and-free cycle in the same iteration; the counter is our time over the reference's.
+void RowsReadTimeRatio(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::string_view text = TableText();
+    const std::string& json = RowsJson();
+    Clock::duration ours{};
+    Clock::duration reference{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        {
+            std::optional<std::vector<Tollbrook::JSONObject>> rows =
+                Tollbrook::DataTable::RowsOf("Bench", text);
+            benchmark::DoNotOptimize(rows);
+        }
+        const auto t1 = Clock::now();
+        {
+            nlohmann::ordered_json ref = nlohmann::ordered_json::parse(json);
+            benchmark::DoNotOptimize(ref);
+        }
+        const auto t2 = Clock::now();
+        ours += t1 - t0;
+        reference += t2 - t1;
+    }
+    state.counters["rows/ordered_json"] =
+        reference.count() > 0 ? static_cast<double>(ours.count()) / static_cast<double>(reference.count())
+                              : 0.0;
+}
+BENCHMARK(RowsReadTimeRatio)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -29,6 +29,13 @@ std::optional<std::string> DataTable::ReadTableText(std::string_view tableName, 
 
 std::optional<std::vector<JSONObject>> DataTable::RowsOf(std::string_view key,
                                                          const std::optional<std::string_view>& text) {
+    if (!text) return std::nullopt;
+    if (std::optional<std::vector<JSONObject>> rows = JSONObject::TsvToRows(*text, key)) return rows;
+    return RowsThroughJson(key, text);
+}
+
+std::optional<std::vector<JSONObject>> DataTable::RowsThroughJson(
+    std::string_view key, const std::optional<std::string_view>& text) {
     std::string document;
     if (text) {
         const std::optional<std::string> rows = JSONObject::TsvToJson(text, key);

@@ -46,6 +46,10 @@ public:
     // The rows of a table text wrapped under `key`; nothing when there is no text. Raises TableError.
     static std::optional<std::vector<JSONObject>> RowsOf(std::string_view key,
                                                          const std::optional<std::string_view>& text);
+    // The same rows by way of the text's JSON form (JSONObject::TsvToJson read back). RowsOf reads the cells
+    // straight into rows and goes this way only for the cells whose value the JSON reading decides.
+    static std::optional<std::vector<JSONObject>> RowsThroughJson(
+        std::string_view key, const std::optional<std::string_view>& text);
 
     // The shipped text of a table, or TableError naming it when the resource is missing or unreadable.
     static std::string RequireTableText(std::string_view tableName, bool useEncrypt);

@@ -356,7 +356,157 @@ std::optional<std::string> SeparatedToJson(const std::optional<std::string_view>
     return out;
 }
 
+// The [begin, end) of each field of a line, split as SplitQuotedLine splits it.
+void FieldSpans(std::string_view line, char separator, std::vector<std::pair<size_t, size_t>>& spans) {
+    spans.clear();
+    size_t pos = 0;
+    for (;;) {
+        size_t end = QuotedFieldEnd(line, pos);
+        if (end == std::string_view::npos) {
+            end = line.find(separator, pos);
+            if (end == std::string_view::npos) end = line.size();
+        }
+        spans.emplace_back(pos, end);
+        const size_t next = line.find(separator, end);
+        if (next == std::string_view::npos) return;
+        pos = next + 1;
+    }
+}
+
+bool IsJsonBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool EndsJsonToken(char c) {
+    return IsJsonBlank(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
+}
+
+// A whole number of at most 18 digits, optionally negative: bare for certain, and exact as a 64-bit one.
+bool IsPlainInteger(std::string_view field) {
+    size_t k = !field.empty() && field[0] == '-' ? 1 : 0;
+    if (field.size() == k || field.size() - k > 18) return false;
+    for (; k < field.size(); ++k)
+        if (field[k] < '0' || field[k] > '9') return false;
+    return true;
+}
+
+// Whether the field is bare, without running the three parsers on the texts none of them takes: after the
+// blanks the parsers skip, a number, a truth value, "NaN" or "Infinity" starts with a sign, a digit, a
+// point, a comma or one of the letters n, i, t and f.
+bool IsBareCell(std::string_view field) {
+    size_t k = 0;
+    while (k < field.size() && (field[k] == ' ' || (field[k] >= '\t' && field[k] <= '\r'))) ++k;
+    if (k == field.size()) return false;
+    const unsigned char c = static_cast<unsigned char>(field[k]);
+    if (c >= 0x80 || c == '"') return false;
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        const char lower = static_cast<char>(c | 0x20);
+        if (lower != 'n' && lower != 'i' && lower != 't' && lower != 'f') return false;
+    }
+    return IsBareField(field);
+}
+
+// The value the JSON reader gives a bare field written out between a colon and a comma or brace: one
+// token between blanks. False when more follows the token, which breaks the JSON of the whole table.
+bool ReadBareCell(std::string_view field, JSONValue& out) {
+    size_t k = 0;
+    while (k < field.size() && IsJsonBlank(field[k])) ++k;
+    const size_t start = k;
+    while (k < field.size() && !EndsJsonToken(field[k])) ++k;
+    const std::string_view token = field.substr(start, k - start);
+    while (k < field.size() && IsJsonBlank(field[k])) ++k;
+    if (token.empty() || k != field.size()) return false;
+    const char c = token[0];
+    if (c == '-' || (c >= '0' && c <= '9')) {
+        if (token.find('.') == std::string_view::npos) {
+            int64_t n = 0;
+            if (!platform::TryParseInt64(token, n)) n = 0;
+            out = JSONValue(n);
+        } else {
+            double d = 0.0;
+            if (!platform::TryParseDouble(token, d)) d = 0.0;
+            out = JSONValue(d);
+        }
+    } else if (token == "true") {
+        out = JSONValue(true);
+    } else if (token == "false") {
+        out = JSONValue(false);
+    } else {
+        out = JSONValue();
+    }
+    return true;
+}
+
+// The text the JSON reader gives a quoted field. Without a backslash or a quote that is the field itself;
+// otherwise the protected field is read as a JSON string, and false when its escapes close it early.
+bool ReadTextCell(std::string_view field, JSONValue& out, std::string& scratch) {
+    bool plain = true;
+    for (const char ch : field) plain = plain && ch != '\\' && ch != '"';
+    if (plain) {
+        out = JSONValue(field);
+        return true;
+    }
+    scratch.assign(1, '"');
+    AppendProtected(scratch, field);
+    scratch.push_back('"');
+    JSONValue read = JSONText::Read(scratch);
+    if (!read.Is<std::string>()) return false;
+    out = std::move(read);
+    return true;
+}
+
 }  // namespace
+
+std::optional<std::vector<JSONObject>> JSONObject::TsvToRows(std::string_view value,
+                                                             std::string_view tableName) {
+    constexpr char kSeparator = '\t';
+    const std::vector<NumberedLine> lines = SplitLines(value);
+    if (lines.size() < 2) throw TableError(kMustHaveHeader, tableName, lines.empty() ? 0 : lines[0].number);
+
+    // The checks run in the conversion's order, so the first fault found is the one it reports.
+    const std::vector<std::string> keys = SplitQuotedLine(lines[0].text, kSeparator);
+    {
+        std::unordered_set<std::string_view> names;
+        for (const std::string& name : keys)
+            if (!names.insert(name).second)
+                throw TableError(kRepeatedColumn, tableName, lines[0].number, name);
+    }
+    std::vector<JSONObject> rows;
+    rows.reserve(lines.size() - 1);
+    std::vector<std::pair<size_t, size_t>> spans;
+    spans.reserve(keys.size() + 1);
+    std::string withoutReturns;
+    std::string scratch;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = lines[i].text;
+        FieldSpans(line, kSeparator, spans);
+        if (spans.size() != keys.size()) throw TableError(kFieldCount, tableName, lines[i].number);
+        auto map = std::make_shared<JSONMap>();
+        map->Reserve(keys.size());
+        for (size_t j = 0; j < keys.size(); ++j) {
+            std::string_view field = line.substr(spans[j].first, spans[j].second - spans[j].first);
+            if (field.find('\r') != std::string_view::npos) {
+                withoutReturns.clear();
+                AppendWithoutCarriageReturns(withoutReturns, field);
+                field = withoutReturns;
+            }
+            JSONValue cell;
+            if (IsPlainInteger(field)) {
+                int64_t n = 0;
+                (void)platform::TryParseInt64(field, n);
+                cell = JSONValue(n);
+            } else {
+                const bool bare = IsBareCell(field);
+                CheckInFormat(field, bare, tableName, lines[i].number);
+                if (!(bare ? ReadBareCell(field, cell) : ReadTextCell(field, cell, scratch)))
+                    return std::nullopt;
+            }
+            map->Set(keys[j], std::move(cell));
+        }
+        rows.emplace_back(std::move(map));
+    }
+    return rows;
+}
 
 std::vector<std::string> JSONObject::SplitQuotedLine(std::string_view value, char separator) {
     // Each field starts at the line's start or right after a separator: a quoted run when one closes,

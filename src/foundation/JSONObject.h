@@ -74,6 +74,7 @@ public:
     void Set(std::string_view key, JSONValue value);
     bool Remove(std::string_view key);
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+    void Reserve(size_t count) { m_entries.reserve(count); }
 
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
@@ -161,6 +162,12 @@ public:
     // in the header." with the name) naming `tableName` when given and the line.
     static std::optional<std::string> TsvToJson(const std::optional<std::string_view>& value,
                                                 std::string_view tableName = {});
+    // The rows of table text as TsvToJson and reading its JSON back give them, built straight from the
+    // cells: the same typing, the same TableErrors. Nothing when a cell holds what only the JSON reading
+    // can decide (a text with backslash escapes that end it early, a number token followed by more); the
+    // caller then goes the JSON way.
+    static std::optional<std::vector<JSONObject>> TsvToRows(std::string_view value,
+                                                            std::string_view tableName);
     // The fields of one line in order, each with carriage returns removed. A field that starts with a
     // quote and reaches its closing quote keeps the separators inside and both quotes.
     static std::vector<std::string> SplitQuotedLine(std::string_view value, char separator);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -146,6 +149,85 @@ TEST_F(DataTableTest, LineShapesConvertAsTheFormatSays) {
                 ++j;
             }
         }
+    }
+}
+
+// The rows, or the error's message, of one way of reading table text.
+struct Outcome {
+    std::optional<std::vector<JSONObject>> rows;
+    std::string error;
+};
+
+template <class Read>
+Outcome ReadOutcome(Read read) {
+    Outcome outcome;
+    try {
+        outcome.rows = read();
+    } catch (const TableError& error) {
+        outcome.error = error.what();
+    }
+    return outcome;
+}
+
+// Same keys in the same order and the same kind and value in every cell.
+void ExpectSameOutcome(const Outcome& direct, const Outcome& json) {
+    EXPECT_EQ(direct.error, json.error);
+    ASSERT_EQ(direct.rows.has_value(), json.rows.has_value());
+    if (!direct.rows) return;
+    ASSERT_EQ(direct.rows->size(), json.rows->size());
+    for (size_t i = 0; i < direct.rows->size(); ++i) {
+        const JSONMap& a = *(*direct.rows)[i].Data();
+        const JSONMap& b = *(*json.rows)[i].Data();
+        ASSERT_EQ(a.size(), b.size()) << "row " << i;
+        for (auto p = a.begin(), q = b.begin(); p != a.end(); ++p, ++q) {
+            EXPECT_EQ(p->first, q->first) << "row " << i;
+            EXPECT_EQ(p->second.value.index(), q->second.value.index())
+                << "row " << i << " column " << p->first;
+            const double* x = p->second.As<double>();
+            const double* y = q->second.As<double>();
+            if (x && y && std::isnan(*x) && std::isnan(*y)) continue;
+            EXPECT_EQ(p->second.value, q->second.value) << "row " << i << " column " << p->first;
+        }
+    }
+}
+
+TEST_F(DataTableTest, CellsReadStraightIntoRowsAsTheirJsonFormReadsBack) {
+    const std::vector<std::string> texts = {
+        "ID\tName\tRate\tOn\n1\tApple\t0.5\ttrue\n2\tPear\t1e3\tFalse\n",
+        "A\tB\n-Infinity\tNaN\n99999999999999999999\t3000000000\n",
+        "A\tB\n x \t 7 \n\v8\f\t-\n",
+        "A\tB\nq\\\\\"r\tz\n",               // an escaped backslash lets the quote end the text early
+        "A\tB\n\\\\\\\"\t\\ud83d\\ude00\n",  // an escaped backslash then an escaped quote; a surrogate pair
+        "A\tB\n\\ud83d\t\\u12\n",
+        "A\tB\n\"a\tb\"c\t\"\"\n",
+        "A\r\tB\r\n1\r\t2\r\n",
+        "A\tB\n1\t2\n3\t4,5\n",
+        "A\tB\n1\t2\n3\tx\\\n",
+        "A\tB\nx\\\\\"\t1\n3\t4,5\n",  // the first fault in line order is the one reported
+        std::string("A\tB\n\x01\x7f\t\xc3\xa9\\q\xc3\xa9\n"),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ExpectSameOutcome(
+            ReadOutcome([&] { return DataTable::RowsOf("T", std::string_view(text)); }),
+            ReadOutcome([&] { return DataTable::RowsThroughJson("T", std::string_view(text)); }));
+    }
+
+    // Random texts made of the pieces where the two ways could part.
+    const std::vector<std::string> pieces = {
+        "1",           "-2", "0.5", "1e3", "true", "True", "false", "NaN",     "-Infinity",
+        "99999999999", "x",  "\\",  "\"",  "\\\"", "\\\\", "\\n",   "\\u0041", "\\ud83d",
+        " ",           "\r", ",",   "\t",  "\t",   "\n",   "\n"};
+    std::mt19937 random(15);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = round % 2 ? "A\tB\n" : "";
+        const int count = static_cast<int>(random() % 24);
+        for (int k = 0; k < count; ++k) text += pieces[random() % pieces.size()];
+        SCOPED_TRACE(text);
+        ExpectSameOutcome(
+            ReadOutcome([&] { return DataTable::RowsOf("T", std::string_view(text)); }),
+            ReadOutcome([&] { return DataTable::RowsThroughJson("T", std::string_view(text)); }));
+        if (HasFailure()) break;
     }
 }
 
