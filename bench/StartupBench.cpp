@@ -7,9 +7,19 @@
 #include <vector>
 
 #include "foundation/DataTable.h"
+#include "platform/base/SeededRandom.h"
+#include "platform/base/SystemClock.h"
 #include "platform/core/Application.h"
+#include "platform/core/Time.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/net/LocalAnalyticsService.h"
+#include "platform/net/LocalRewardedVideoService.h"
+#include "platform/net/MainLoopQueue.h"
+#include "platform/resources/Device.h"
 #include "platform/resources/Resources.h"
+#include "platform/storage/SqliteSettingsStore.h"
 #include "platform/testing/TestApplication.h"
+#include "player/HeadlessHost.h"
 #include "progression/QBUser.h"
 #include "progression/tables/ContentCheck.h"
 #include "progression/tables/MaterialTable.h"
@@ -118,6 +128,44 @@ BENCHMARK(BM_ContentCheck)
     ->Complexity(benchmark::oN);
 
 BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// What the headless host does from its start to the first frame of the shift: the services as it makes
+// them (a fresh data folder and settings file), the language, the tables and the player state, the game
+// scene's load and its first frame. The process's own start (loading the shared libraries) is not in it.
+void BM_StartToFirstShiftFrame(benchmark::State& state) {
+    const fs::path data = fs::temp_directory_path() / "kettlewood-startup-data";
+    for (auto _ : state) {
+        state.PauseTiming();
+        Tollbrook::Player::HeadlessHost::ResetProcessState();
+        fs::remove_all(data);
+        state.ResumeTiming();
+        {
+            platform::Device::PrepareDataFolder(data);
+            platform::ApplicationServices s;
+            s.mainLoop = std::make_unique<platform::MainLoopQueue>();
+            s.resources = std::make_unique<platform::Resources>(fs::path(KW_SAMPLE_CONTENT));
+            s.settings = std::make_unique<platform::SqliteSettingsStore>(
+                data / platform::SqliteSettingsStore::kFileName);
+            s.device = std::make_unique<platform::Device>(data);
+            s.http = std::make_unique<platform::CurlHttpClient>(*s.mainLoop);
+            s.random = std::make_shared<platform::SeededRandom>(3);
+            s.clock = std::make_shared<platform::SystemClock>();
+            s.analytics = std::make_unique<platform::LocalAnalyticsService>(data);
+            s.rewardedVideo = std::make_unique<platform::LocalRewardedVideoService>(
+                *s.mainLoop, [] { return platform::Time::realtimeExact(); });
+            platform::Application app(std::move(s));
+            Tollbrook::Player::HeadlessHost host(app);
+            host.RunUntil([&host] { return host.frames() >= 1; }, 1.0);
+            benchmark::DoNotOptimize(host.frames());
+            state.PauseTiming();
+            app.Quit();
+        }
+        state.ResumeTiming();
+    }
+    Tollbrook::Player::HeadlessHost::ResetProcessState();
+    fs::remove_all(data);
+}
+BENCHMARK(BM_StartToFirstShiftFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
