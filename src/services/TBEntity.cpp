@@ -13,16 +13,17 @@ constexpr int32_t kMissingId = 9999;
 
 // Backslash-n in a cell is a line break.
 std::string Unescape(std::string_view text) {
+    size_t at = text.find("\\n");
+    if (at == std::string_view::npos) return std::string(text);
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out.push_back('\n');
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
+    size_t from = 0;
+    for (; at != std::string_view::npos; at = text.find("\\n", from)) {
+        out.append(text.substr(from, at - from));
+        out.push_back('\n');
+        from = at + 2;
     }
+    out.append(text.substr(from));
     return out;
 }
 
@@ -32,6 +33,8 @@ std::string ReadText(const JSONObject& data, std::string_view column) {
     const JSONValue& value = data.Get(column);
     if (value.IsNothing()) return std::string();
     if (const bool* truth = value.As<bool>()) return *truth ? "true" : "false";
+    // Most cells are texts: unescaped straight from the row, without a second lookup and a copy.
+    if (const std::string* text = value.As<std::string>()) return Unescape(*text);
     return Unescape(data.GetString(column).value_or(std::string()));
 }
 
