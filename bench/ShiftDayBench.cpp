@@ -10,8 +10,11 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/core/Ref.h"
+#include "platform/core/World.h"
 #include "platform/testing/TestApplication.h"
 #include "player/HeadlessHost.h"
+#include "shift/GameLayer.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -44,21 +47,27 @@ Tollbrook::Player::HostOptions TestHostOptions(platform::TestApplication& t) {
     return options;
 }
 
-// The allocations the application's frames make, leaving out the frames that switch scenes and the first
-// frame of each scene (its objects' starts), which build the scene rather than play it.
+// The allocations the application's frames make, leaving out the frames that switch scenes, the first
+// frame of each scene (its objects' starts), which build the scene rather than play it, and the frame that
+// ends the day: it builds the result popup and saves the day's progress, a load of the next screen rather
+// than play.
 struct FrameAllocations {
     size_t frames = 0;
     size_t allocations = 0;
     bool sceneStarting = true;
+    platform::Ref<Tollbrook::GameLayer> layer;
 
     Tollbrook::Player::HostOptions Options(platform::TestApplication& t) {
         Tollbrook::Player::HostOptions options;
         options.tick = [this, &t] {
             const bool switching = t.app().scenes().switchPending();
+            if (!layer) layer = platform::World::current().FindFirstActive<Tollbrook::GameLayer>();
+            const bool dayWasOn = layer && !layer->IsEndOfDay();
             const size_t before = bench::AllocationCount();
             t.Step();
             const size_t made = bench::AllocationCount() - before;
-            if (!switching && !sceneStarting) {
+            const bool dayEnded = dayWasOn && layer && layer->IsEndOfDay();
+            if (!switching && !sceneStarting && !dayEnded) {
                 ++frames;
                 allocations += made;
             }
