@@ -9,6 +9,7 @@
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -31,14 +32,14 @@ inline constexpr std::string_view kSoundClips = R"({
 // as the game's layouts build them. Settings given before the service is made are what it starts with.
 struct SoundTestScene {
     explicit SoundTestScene(std::string_view clips = kSoundClips, bool registerTemplates = true) {
-        Tollbrook::SoundLoopManager::ResetForTest();
+        platform::ProcessState::ResetAll();
         content.Write("Sound/clips.json", clips);
         app = std::make_unique<platform::TestApplication>(platform::TestOptions{content.path()});
         // The asset cache lives for the process; start each application from an empty one.
         Tollbrook::ResourcesManager::CleanCached(Tollbrook::AssetBundleType::None);
         if (registerTemplates) RegisterTemplates(app->app().world());
     }
-    ~SoundTestScene() { Tollbrook::SoundLoopManager::ResetForTest(); }
+    ~SoundTestScene() { platform::ProcessState::ResetAll(); }
 
     static void RegisterTemplates(platform::World& world) { RegisterGameSoundTemplates(world); }
 

@@ -67,18 +67,13 @@ public:
     static constexpr platform::Vector3 kBowlHome{2.0f, -2.6f, 0};
     static constexpr platform::Vector3 kStationHome{3.4f, -2.6f, 0};
 
+    // The station table's reset (StationTestScene) covers the decorations' state too.
     DecorationTestScene() {
-        DecorationManager::ResetForTest();
         Load<EnchantEntityTable>(std::string(kEnchantEntitys) + std::string(kDecorationEnchants));
         Load<DecorationTable>(kDecorations);
         Load<BowlTable>(kBowls);
         EnchantManager::Instance()->LoadDatas();
         DecorationManager::Instance()->LoadDatas();
-    }
-    ~DecorationTestScene() {
-        DecorationManager::ResetForTest();
-        DecorationTable::Clear();
-        BowlTable::Clear();
     }
 
     static Decoration& Stock(int id) { return *DecorationManager::Instance()->Get(id); }

@@ -12,6 +12,7 @@
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
@@ -373,17 +374,8 @@ private:
     }
 
     static void ResetState() {
-        using namespace Tollbrook;
-        CandyAlertManager::ResetForTest();
-        CoinEffectManager::ResetForTest();
-        GameWealthEffectManager::ResetForTest();
-        GameUI::ResetForTest();
-        CleanManager::ResetForTest();
-        SoundLoopManager::ResetForTest();
-        TutorialManager::ResetForTest();
-        VipManager::ResetForTest();
-        ConfigTable::Clear();
-        VipTable::Clear();
-        GuestTable::Clear();
+        platform::ProcessState::ResetAll();
+        // The config's values are set by hand here, not loaded, so nothing registered them.
+        Tollbrook::ConfigTable::Clear();
     }
 };

@@ -109,8 +109,6 @@ private:
 class OrderHolderScene {
 public:
     OrderHolderScene() {
-        // The trash's registration outlives an application within one test program.
-        Tollbrook::CleanManager::ResetForTest();
         // The waste sound joins the kitchen's clips before anything plays.
         std::ofstream(c.t().app().resources().root() / "Sound" / "clips.json", std::ios::trunc)
             << R"({"effect/straw": 0.3, "effect/topping": 0.3, "effect/waste_basket": 0.3})";

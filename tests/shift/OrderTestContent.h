@@ -9,6 +9,7 @@
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/ScriptedRandom.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -92,9 +93,7 @@ public:
         // The asset cache lives for the process; every test starts from an empty one.
         Tollbrook::ResourcesManager::CleanCached(Tollbrook::AssetBundleType::None);
         RegisterSoundTemplates();
-        Tollbrook::QBUser::ResetRunStateForTest();
-        Tollbrook::EnchantManager::ResetForTest();
-        Tollbrook::StageRecordManager::ResetForTest();
+        platform::ProcessState::ResetAll();
         Load<Tollbrook::EnchantEntityTable>(kEnchantEntitys);
         Load<Tollbrook::MaterialTable>(kMaterials);
         Load<Tollbrook::DrinkTable>(kDrinks);
@@ -105,7 +104,7 @@ public:
         Tollbrook::StageRecordManager::Instance()->Load();
     }
     ~OrderTestContent() {
-        Tollbrook::QBUser::ResetRunStateForTest();
+        platform::ProcessState::ResetAll();
         m_app.reset();
     }
     OrderTestContent(const OrderTestContent&) = delete;

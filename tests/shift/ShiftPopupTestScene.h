@@ -11,6 +11,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -137,10 +138,6 @@ public:
     ~ShiftPopupTestScene() {
         m_app.reset();
         ResetState();
-        TownTable::Clear();
-        TownBuffTable::Clear();
-        StageTable::Clear();
-        TutorialTable::Clear();
     }
     ShiftPopupTestScene(const ShiftPopupTestScene&) = delete;
     ShiftPopupTestScene& operator=(const ShiftPopupTestScene&) = delete;
@@ -178,21 +175,9 @@ public:
 
 private:
     static void ResetState() {
-        platform::Time::timeScale(1);
-        PopupUI::ResetForTest();
-        UIManager::ResetForTest();
-        SceneTransitionManager::ResetForTest();
-        AdvertisementManager::ResetForTest();
-        CommonIndicatorManager::ResetForTest();
-        AnalyticsManager::ResetForTest();
-        StageRecordManager::ResetForTest();
-        Wealth::ResetForTest();
-        TownManager::ResetForTest();
-        TownQuestManager::ResetForTest();
-        TutorialManager::ResetForTest();
-        QBUser::ResetRunStateForTest();
+        platform::ProcessState::ResetAll();
+        // A test's override of the shipped rates, not loaded state.
         ConfigTable::StageQuestRewards(std::nullopt);
-        LangPack::Reset();
     }
 
     static platform::SceneObject* Child(platform::SceneObject& parent, std::string_view name, float x = 0,

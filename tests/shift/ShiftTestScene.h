@@ -12,6 +12,7 @@
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/ProcessState.h"
 #include "platform/base/ScriptedRandom.h"
 #include "platform/core/Application.h"
 #include "platform/core/Camera.h"
@@ -235,7 +236,6 @@ public:
     ~ShiftTestScene() {
         m_app.reset();
         ResetState();
-        ClearTables();
     }
     ShiftTestScene(const ShiftTestScene&) = delete;
     ShiftTestScene& operator=(const ShiftTestScene&) = delete;
@@ -385,45 +385,8 @@ public:
 private:
     void Write(std::string_view name, std::string_view text) const { m_content.Write(name, text); }
 
-    static void ClearTables() {
-        TownQuestTable::Clear();
-        AchievementTable::Clear();
-        TownTable::Clear();
-        TownBuffTable::Clear();
-        StageTable::Clear();
-        RecipeTable::Clear();
-        CupTable::Clear();
-        DrinkTable::Clear();
-        MaterialTable::Clear();
-        SideDishTable::Clear();
-        SideDishMachineTable::Clear();
-        DecorationTable::Clear();
-        GuestTable::Clear();
-        EnchantEntityTable::Clear();
-        ShopTable::Clear();
-    }
-
     static void ResetState() {
-        platform::Time::timeScale(1);
-        PopupUI::ResetForTest();
-        UIManager::ResetForTest();
-        GameLayer::ResetForTest();
-        GameUI::ResetForTest();
-        CoinEffectManager::ResetForTest();
-        SideDishGameManager::ResetForTest();
-        SoundLoopManager::ResetForTest();
-        TutorialManager::ResetForTest();
-        StageRecordManager::ResetForTest();
-        Wealth::ResetForTest();
-        AchievementManager::ResetForTest();
-        RecordManager::ResetForTest();
-        AnalyticsManager::ResetForTest();
-        EnchantManager::ResetForTest();
-        TownManager::ResetForTest();
-        TownQuestManager::ResetForTest();
-        TownRecordManager::ResetForTest();
-        QBUser::ResetRunStateForTest();
-        ShiftHooks::ResetForTest();
+        platform::ProcessState::ResetAll();
         ResultProbePopup::snapshot = {};
         ResultProbePopup::gameoverPlays = nullptr;
     }

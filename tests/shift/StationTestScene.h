@@ -9,6 +9,7 @@
 #include "foundation/ResourcesManager.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -155,13 +156,6 @@ public:
     ~StationTestScene() {
         m_app.reset();
         ResetState();
-        MaterialTable::Clear();
-        BasketTable::Clear();
-        EnchantEntityTable::Clear();
-        DrinkTable::Clear();
-        CupTable::Clear();
-        SideDishMachineTable::Clear();
-        TutorialTable::Clear();
     }
     StationTestScene(const StationTestScene&) = delete;
     StationTestScene& operator=(const StationTestScene&) = delete;
@@ -379,26 +373,8 @@ private:
     }
 
     static void ResetState() {
-        platform::Time::timeScale(1);
-        GameUI::ResetForTest();
-        GameWealthEffectManager::ResetForTest();
-        TutorialGameManger::ResetForTest();
-        TutorialManager::ResetForTest();
-        StageRecordManager::ResetForTest();
-        EnchantManager::ResetForTest();
-        MaterialManager::ResetForTest();
-        BasketManager::ResetForTest();
+        platform::ProcessState::ResetAll();
         vyDragScriptUpdate::SelectDragScript.reset();
-        // The end of the day reaches these.
-        PopupUI::ResetForTest();
-        GameLayer::ResetForTest();
-        CoinEffectManager::ResetForTest();
-        CleanManager::ResetForTest();
-        Wealth::ResetForTest();
-        RecordManager::ResetForTest();
-        AchievementManager::ResetForTest();
-        TownRecordManager::ResetForTest();
-        QBUser::ResetRunStateForTest();
     }
 
     platform::TempFolder m_content;

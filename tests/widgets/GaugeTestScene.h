@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/DateTime.h"
 #include "platform/base/FixedClock.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -33,7 +34,7 @@ public:
     GaugeScene() {
         m_content.Write("Sprites.json", R"({"Game/bar": {"width": 240, "height": 30}})");
         m_content.Write("Sound/clips.json", R"({"effect/last_5sec": 1})");
-        SoundLoopManager::ResetForTest();
+        platform::ProcessState::ResetAll();
         m_app = std::make_unique<platform::TestApplication>(platform::TestOptions{m_content.path()});
         ResourcesManager::CleanCached(AssetBundleType::None);
         platform::World& world = m_app->app().world();
@@ -41,8 +42,7 @@ public:
         m_app->clock().Set(kStart);
     }
     ~GaugeScene() {
-        SoundLoopManager::ResetForTest();
-        platform::Time::timeScale(1);
+        platform::ProcessState::ResetAll();
         m_app.reset();
     }
     GaugeScene(const GaugeScene&) = delete;
