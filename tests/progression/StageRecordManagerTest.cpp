@@ -25,15 +25,10 @@ using namespace Tollbrook;
 
 namespace {
 
-void ResetManagers() {
-    platform::ProcessState::ResetAll();
-}
-
 // The sample towns with five achievements: gold, any drink, drink 5 only, tips and star gems.
 class StageRecordManagerTest : public ::testing::Test {
 protected:
     StageRecordManagerTest() {
-        ResetManagers();
         m_towns.Load<AchievementTable>(
             "ID\tAchievementType\tRepeatType\tTargetID\tGoal\tGoalIncrease\tRewardPoolID\n"
             "1\tGainGold\tOnce\t0\t1000\t0\t1\n"
@@ -45,10 +40,7 @@ protected:
         AchievementManager::Instance()->loadAchievements();
         tally().Load();
     }
-    ~StageRecordManagerTest() override {
-        ResetManagers();
-        AchievementTable::Clear();
-    }
+    ~StageRecordManagerTest() override { AchievementTable::Clear(); }
 
     static StageRecordManager& tally() { return *StageRecordManager::Instance(); }
     static int32_t AchievementValue(int id) {
@@ -67,6 +59,11 @@ protected:
             platform::Application::current().analytics());
     }
 
+    // Declared first: the process is fresh before the towns' tables load, and again once they are gone.
+    struct FreshProcess {
+        FreshProcess() { platform::ProcessState::ResetAll(); }
+        ~FreshProcess() { platform::ProcessState::ResetAll(); }
+    } m_fresh;
     TownFixture m_towns;
 };
 
