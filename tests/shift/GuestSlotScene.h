@@ -228,9 +228,10 @@ public:
             "effect/fox_oder": 0.5})";
     static constexpr platform::Vector3 kGoldCounterAt{3.92f, 2.92f, 0};
 
+    // The kitchen (c) has reset the process state before its tables loaded; only the config is left.
     GuestSlotScene() {
         using namespace Tollbrook;
-        ResetState();
+        ConfigTable::Clear();
         WriteContent("Sound/clips.json", kClips);
         for (const char* model : {"Rabbit", "Bear", "Fox"})
             WriteContent(std::string("Guest/") + model + "/skeleton_SkeletonData.json", kSkeleton);
