@@ -1,7 +1,5 @@
 #include "platform/net/CurlHttpClient.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -9,21 +7,12 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/base/Log.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace platform {
 namespace {
 
 std::atomic<bool> g_curlStarted{false};
-
-// Run on a worker before its first transfer, so a client that never sends pays nothing for the TLS set-up.
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) Log::Error("[Http] libcurl could not start");
-        g_curlStarted.store(true);
-    });
-}
 
 // Seconds to whole milliseconds, at least 1 (0 would mean "no time-out" to libcurl); NaN and negatives
 // count as the shortest wait rather than none.
@@ -82,14 +71,14 @@ int CheckAbort(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl
     return (transfer->stopping->load() || RequestHandle::Abandoned(*transfer->state)) ? 1 : 0;
 }
 
-std::string EncodeForm(CURL* curl, const FormFields& fields) {
+std::string EncodeForm(const CurlFunctions& api, CURL* curl, const FormFields& fields) {
     std::string body;
     auto append = [&](const std::string& text) {
         if (text.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return false;
-        char* escaped = curl_easy_escape(curl, text.data(), static_cast<int>(text.size()));
+        char* escaped = api.easyEscape(curl, text.data(), static_cast<int>(text.size()));
         if (!escaped) return false;
         body += escaped;
-        curl_free(escaped);
+        api.free(escaped);
         return true;
     };
     for (const auto& [name, value] : fields) {
@@ -166,8 +155,9 @@ bool CurlHttpClient::LibraryStarted() {
 }
 
 void CurlHttpClient::RunWorker() {
+    // Loaded before the first transfer, so a client that never sends pays nothing for libcurl.
+    const CurlLibrary* library = nullptr;
     CURL* curl = nullptr;
-    bool started = false;
     for (;;) {
         Job job;
         {
@@ -178,27 +168,29 @@ void CurlHttpClient::RunWorker() {
             m_jobs.pop_front();
         }
         if (RequestHandle::Abandoned(job.state)) continue;
-        if (!started) {
-            started = true;
-            InitCurlOnce();
-            curl = curl_easy_init();
+        if (!library) {
+            library = &CurlLibrary::Load(m_options.libraryName);
+            if (library->functions) {
+                g_curlStarted.store(true);
+                curl = library->functions->easyInit();
+            }
         }
         HttpResult result;
         if (curl) {
-            result = Perform(curl, job);
+            result = Perform(*library->functions, curl, job);
         } else {
             result.networkError = true;
-            result.error = "libcurl could not start a transfer";
+            result.error = library->functions ? "libcurl could not start a transfer" : library->error;
         }
         if (m_stopping.load()) break;
         RequestHandle::PostAnswer(m_queue, std::move(job.state), std::move(result));
     }
-    if (curl) curl_easy_cleanup(curl);
+    if (curl) library->functions->easyCleanup(curl);
 }
 
-HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
+HttpResult CurlHttpClient::Perform(const CurlFunctions& api, void* handle, const Job& job) {
     CURL* curl = static_cast<CURL*>(handle);
-    curl_easy_reset(curl);
+    api.easyReset(curl);
 
     Transfer transfer;
     transfer.maxBody = m_options.maxBodyBytes;
@@ -206,25 +198,25 @@ HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
     transfer.state = &job.state;
     char errorText[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    api.easySetopt(curl, CURLOPT_URL, job.url.c_str());
+    api.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
 #else
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    api.easySetopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
 #endif
-    if (!m_options.useEnvironmentProxy) curl_easy_setopt(curl, CURLOPT_PROXY, "");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, ToTimeoutMs(job.timeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ToTimeoutMs(m_options.connectTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &ReadHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckAbort);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    if (!m_options.useEnvironmentProxy) api.easySetopt(curl, CURLOPT_PROXY, "");
+    api.easySetopt(curl, CURLOPT_TIMEOUT_MS, ToTimeoutMs(job.timeoutSeconds));
+    api.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ToTimeoutMs(m_options.connectTimeoutSeconds));
+    api.easySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    api.easySetopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
+    api.easySetopt(curl, CURLOPT_WRITEDATA, &transfer);
+    api.easySetopt(curl, CURLOPT_HEADERFUNCTION, &ReadHeader);
+    api.easySetopt(curl, CURLOPT_HEADERDATA, &transfer);
+    api.easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+    api.easySetopt(curl, CURLOPT_XFERINFOFUNCTION, &CheckAbort);
+    api.easySetopt(curl, CURLOPT_XFERINFODATA, &transfer);
 
     std::string form;
     // Without this libcurl asks longer forms for "100 Continue" and waits for a reply some servers never
@@ -235,7 +227,7 @@ HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
             // A header can never smuggle in a line of its own.
             if (name.empty() || name.find_first_of("\r\n:") != std::string::npos ||
                 value.find_first_of("\r\n") != std::string::npos) {
-                curl_slist_free_all(headers);
+                api.slistFreeAll(headers);
                 HttpResult failed;
                 failed.networkError = true;
                 failed.error = "a header name or value holds a line break";
@@ -243,23 +235,23 @@ HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
             }
             // "Name;" is how libcurl sends a header with an empty value.
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
-            headers = curl_slist_append(headers, line.c_str());
+            headers = api.slistAppend(headers, line.c_str());
         }
         if (job.request->method == HttpRequest::Method::Post) {
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(job.request->body.size()));
-            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.request->body.data());
-            headers = curl_slist_append(headers, "Expect:");
+            api.easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                           static_cast<curl_off_t>(job.request->body.size()));
+            api.easySetopt(curl, CURLOPT_POSTFIELDS, job.request->body.data());
+            headers = api.slistAppend(headers, "Expect:");
         } else {
-            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+            api.easySetopt(curl, CURLOPT_HTTPGET, 1L);
         }
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        api.easySetopt(curl, CURLOPT_HTTPHEADER, headers);
     } else if (job.head) {
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        api.easySetopt(curl, CURLOPT_NOBODY, 1L);
     } else if (job.get) {
-        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        api.easySetopt(curl, CURLOPT_HTTPGET, 1L);
     } else {
-        form = EncodeForm(curl, job.fields);
+        form = EncodeForm(api, curl, job.fields);
         if (form.empty() && !job.fields.empty()) {
             HttpResult failed;
             failed.networkError = true;
@@ -267,17 +259,17 @@ HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
             return failed;
         }
         // Sets the POST method and the form content type.
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
-        headers = curl_slist_append(headers, "Expect:");
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        api.easySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
+        api.easySetopt(curl, CURLOPT_POSTFIELDS, form.c_str());
+        headers = api.slistAppend(headers, "Expect:");
+        api.easySetopt(curl, CURLOPT_HTTPHEADER, headers);
     }
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_slist_free_all(headers);
+    const CURLcode code = api.easyPerform(curl);
+    api.slistFreeAll(headers);
     HttpResult result;
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     result.headers = std::move(transfer.headers);
     if (code != CURLE_OK) {
         result.networkError = true;
@@ -286,7 +278,7 @@ HttpResult CurlHttpClient::Perform(void* handle, const Job& job) {
         if (transfer.tooLarge) {
             result.error = "reply larger than " + std::to_string(transfer.maxBody) + " bytes";
         } else {
-            result.error = errorText[0] != '\0' ? errorText : curl_easy_strerror(code);
+            result.error = errorText[0] != '\0' ? errorText : api.easyStrerror(code);
         }
         return result;
     }

@@ -22,7 +22,11 @@ struct CurlHttpOptions {
     std::size_t maxBodyBytes = 4u << 20;
     // Off: never go through a proxy from the environment (tests talking to 127.0.0.1 need that).
     bool useEnvironmentProxy = true;
+    // Loaded on the first request, so a run that sends none never maps it.
+    std::string libraryName = "libcurl.so.4";
 };
+
+struct CurlFunctions;
 
 // HttpClient on libcurl: one worker thread runs the requests one after another and posts each answer to
 // the main loop queue, which must outlive the client. Only http and https, no redirects followed.
@@ -39,7 +43,8 @@ public:
     [[nodiscard]] RequestHandle PostForm(std::string url, FormFields fields, HttpCallback done) override;
     [[nodiscard]] RequestHandle Send(HttpRequest request, HttpCallback done) override;
 
-    // True once any client has started libcurl, which waits for the first request that is not abandoned.
+    // True once any client has loaded and started libcurl, which waits for the first request that is not
+    // abandoned.
     [[nodiscard]] static bool LibraryStarted();
 
 private:
@@ -56,7 +61,7 @@ private:
 
     RequestHandle Enqueue(Job job, HttpCallback done);
     void RunWorker();
-    HttpResult Perform(void* curl, const Job& job);
+    HttpResult Perform(const CurlFunctions& api, void* curl, const Job& job);
 
     MainLoopQueue& m_queue;
     const CurlHttpOptions m_options;

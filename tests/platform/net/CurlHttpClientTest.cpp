@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "platform/testing/LocalHttpServer.h"
@@ -230,8 +232,17 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientWithRequestsInFlightIsClean) {
     running.Dispose();
 }
 
+// Whether the dynamic linker has mapped libcurl into this process.
+bool CurlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("/libcurl") != std::string::npos) return true;
+    return false;
+}
+
 // In a fresh process of its own, since any earlier test here has started the library already.
-TEST(CurlHttpClientStartTest, TheLibraryStartsWithTheFirstRequestNotWithTheClient) {
+TEST(CurlHttpClientStartTest, TheLibraryIsLoadedAndStartedWithTheFirstRequestNotWithTheClient) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -240,9 +251,11 @@ TEST(CurlHttpClientStartTest, TheLibraryStartsWithTheFirstRequestNotWithTheClien
             CurlHttpClient client(queue, LocalOnly());
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             if (CurlHttpClient::LibraryStarted()) std::_Exit(2);
+            if (CurlMapped()) std::_Exit(6);
             RequestHandle handle = client.Head(server.Url("/ok"), 2.0, {});
             if (!DrainUntil(queue, [&] { return handle.isDone(); })) std::_Exit(3);
             if (handle.result().statusCode != 200) std::_Exit(4);
+            if (!CurlMapped()) std::_Exit(7);
             std::_Exit(CurlHttpClient::LibraryStarted() ? 0 : 5);
         },
         ::testing::ExitedWithCode(0), "");
