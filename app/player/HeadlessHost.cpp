@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/Config.h"
+#include "layouts/GameStart.h"
 #include "layouts/Layouts.h"
 #include "platform/base/Formatter.h"
 #include "platform/base/ProcessState.h"
@@ -84,12 +85,7 @@ void HeadlessHost::ResetProcessState() {
 void HeadlessHost::Prepare() {
     if (m_prepared) return;
     m_prepared = true;
-    Layouts::RegisterAll(m_app.world());
-    QBUser::LoadLang();
-    QBUser::LoadStaticDatas();
-    QBUser::InstallBackKeyHooks();
-    TutorialManager::InstallHooks();
-    QBUser::LoadDatas();
+    PrepareGame(m_app.world());
     if (m_options.beforeEnter) m_options.beforeEnter();
 
     // As the lobby enters a town: the town at its stage of the day. The tutorial's scene steps are not

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/Numbers.h"
+#include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneManager.h"
@@ -69,6 +70,13 @@ void UIManager::LateUpdate() {
     if (HasInstance() && _instance.get() != this) return;
     PlayBackKeySound();
     GoBackState();
+}
+
+BackKeyHooks& UIManager::backKeyHooks() {
+    static const bool registered =
+        (platform::ProcessState::Register([] { s_backKeyHooks = BackKeyHooks{}; }), true);
+    (void)registered;
+    return s_backKeyHooks;
 }
 
 void UIManager::ShowBackGround() {

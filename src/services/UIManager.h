@@ -71,7 +71,8 @@ public:
     // design height on screens at least as wide as the design, taller on narrower ones.
     static int ManualHeightFor(float manualHeight, float manualWidth, int screenWidth, int screenHeight);
 
-    static BackKeyHooks& backKeyHooks() { return s_backKeyHooks; }
+    // The first use registers their reset to the neutral defaults with ProcessState.
+    static BackKeyHooks& backKeyHooks();
 
 protected:
     void Awake() override;

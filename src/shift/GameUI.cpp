@@ -57,9 +57,6 @@ void GameUI::InstallHooks() {
     hooks.onClickPause = [self] {
         if (self) self->onClickPause();
     };
-    UIManager::backKeyHooks().onClickPause = [self] {
-        if (self) self->onClickPause();
-    };
 }
 
 void GameUI::ResetHooks() {
@@ -67,7 +64,6 @@ void GameUI::ResetHooks() {
     if (s_hooked.get() != this) return;
     s_hooked.reset();
     ShiftHooks::hooks().GameUI = ShiftHooks::GameUIHooks{};
-    UIManager::backKeyHooks().onClickPause = BackKeyHooks{}.onClickPause;
 }
 
 void GameUI::PlayTimer(float gameTimer, std::function<void()> finishedCallback) {

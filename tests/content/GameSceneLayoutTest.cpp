@@ -9,6 +9,7 @@
 
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
+#include "layouts/GameStart.h"
 #include "layouts/Layouts.h"
 #include "platform/base/ProcessState.h"
 #include "platform/base/Vector.h"
@@ -108,11 +109,7 @@ protected:
     ~GameSceneTest() override { Reset(); }
 
     void Load(int stageID = 0) {
-        ResourcesManager::CleanCached(AssetBundleType::None);
-        QBUser::LoadLang();
-        QBUser::LoadStaticDatas();
-        QBUser::LoadDatas();
-        Layouts::RegisterAll(t.app().world());
+        PrepareGame(t.app().world());
         std::shared_ptr<Town> town = TownManager::Instance()->Get(1);
         QBUser::EnterTown = town;
         QBUser::EnterStageData = stageID > 0 ? StageTable::GetData(stageID) : town->GetStageData();

@@ -6,6 +6,7 @@
 
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
+#include "layouts/GameStart.h"
 #include "layouts/Layouts.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/ProcessState.h"
@@ -39,11 +40,8 @@ namespace {
 struct ShiftPopupScene {
     explicit ShiftPopupScene(int days = 0) : t({.contentRoot = KW_DEFAULT_CONTENT_ROOT}) {
         Reset();
-        ResourcesManager::CleanCached(AssetBundleType::None);
-        QBUser::LoadStaticDatas();
-        QBUser::LoadDatas();
         platform::World& w = t.app().world();
-        Layouts::RegisterAll(w);
+        PrepareGame(w);
         w.RegisterScene("Shift", [] { BuildUIRoot(); });
         w.RegisterScene("Game", [] { platform::SceneObject::Create("NextShift"); });
         w.RegisterScene("Main", [] { platform::SceneObject::Create("Lobby"); });

@@ -23,6 +23,7 @@
 #include "services/SoundLoopManager.h"
 #include "services/UIManager.h"
 #include "shift/IngameQuestCell.h"
+#include "shift/InstallShiftHooks.h"
 #include "shift/TutorialManager.h"
 #include "widgets/vyLabelRollingB.h"
 
@@ -265,6 +266,7 @@ TEST_F(GameUITest, BackgroundingPausesOnceUnlessAVideoOrATutorialRuns) {
 
 TEST_F(GameUITest, BackKeyPausesTheShiftAndLeavesThePauseOpen) {
     QBUser::InstallBackKeyHooks();
+    InstallShiftHooks();
     Start();
     scene.app().PressBack();
     scene.Step();

@@ -1,0 +1,22 @@
+#include "layouts/GameStart.h"
+
+#include "layouts/Layouts.h"
+#include "progression/QBUser.h"
+#include "shift/InstallShiftHooks.h"
+
+namespace Tollbrook {
+
+void InstallGameHooks() {
+    QBUser::InstallBackKeyHooks();
+    InstallShiftHooks();
+}
+
+void PrepareGame(platform::World& world) {
+    Layouts::RegisterAll(world);
+    QBUser::LoadLang();
+    QBUser::LoadStaticDatas();
+    InstallGameHooks();
+    QBUser::LoadDatas();
+}
+
+}  // namespace Tollbrook
