@@ -76,6 +76,21 @@ int32_t GoldPerCoin() {
     return row ? row->GoldPerCoin() : 0;
 }
 
+std::string CharacterPath(const GuestData& guest) {
+    return platform::Formatter::Format("Guest/{0}/skeleton_SkeletonData", guest.Model());
+}
+
+// A guest without a skeleton file is no error here: it appears without a character, as when it is seated.
+void LoadCharacter(int guestID) {
+    if (const GuestData* guest = GuestTable::GetData(guestID))
+        (void)ResourcesManager::LoadAsset<SkeletonDataAsset>(AssetBundleType::None, CharacterPath(*guest));
+}
+
+void LoadCharacters(const RecipeData* row) {
+    if (!row || !row->GuestIDs()) return;
+    for (const int id : *row->GuestIDs()) LoadCharacter(id);
+}
+
 }  // namespace
 
 GuestObject::GuestObject() {
@@ -168,8 +183,7 @@ void GuestObject::AppearCharacer() {
     SoundLoopManager::Instance()->Play(kWalkLoop);
     m_characterStatus = CharacterStatus::Appear;
     if (m_characterSkeleton && m_guestData) {
-        const std::string path =
-            platform::Formatter::Format("Guest/{0}/skeleton_SkeletonData", m_guestData->Model());
+        const std::string path = CharacterPath(*m_guestData);
         const bool found =
             ResourcesManager::LoadAsset<SkeletonDataAsset>(AssetBundleType::None, path) != nullptr;
         m_characterSkeleton->skeletonDataAsset(found ? std::string_view(path) : std::string_view());
@@ -514,6 +528,15 @@ void GuestObject::AutoComplete() {
         for (const DecorationData* deco : item->Decorations) view->AddDeco(deco, false);
         for (const DrinkData* layer : item->Drinks) view->AddDrink(layer);
     }
+}
+
+void GuestObject::PreloadCharacters(const StageData* stage) {
+    if (!stage) return;
+    LoadCharacters(stage->NormalGuestRecipeData());
+    LoadCharacters(stage->BossRecipeData());
+    for (const auto& entry : VipManager::Instance()->Dict())
+        if (const VipData* row = entry.second ? entry.second->VipData() : nullptr)
+            LoadCharacter(row->GuestID());
 }
 
 int GuestObject::GetRandomGuestID(const RecipeData* recipeData) {

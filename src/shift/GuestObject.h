@@ -24,6 +24,7 @@ namespace Tollbrook {
 class DecorationData;
 class GuestData;
 class RecipeData;
+class StageData;
 class Recipes;
 class SideDishUI;
 class Vip;
@@ -113,6 +114,9 @@ public:
     // draw of exactly 1, rates summing under 1) takes the last guest with a rate above 0, so a seated
     // order always has a guest; -1 only when the row lists no guest with a rate.
     [[nodiscard]] static int GetRandomGuestID(const RecipeData* recipeData);
+    // Loads the skeletons of every guest `stage` may seat (its guest and boss rows' guests and the vips)
+    // with the scene, so that no guest's first walk-in loads one during play.
+    static void PreloadCharacters(const StageData* stage);
 
 protected:
     void Awake() override;

@@ -11,6 +11,7 @@
 #include "progression/TownBuff.h"
 #include "progression/tables/StageData.h"
 #include "progression/tables/TownBuffData.h"
+#include "shift/GuestObject.h"
 #include "shift/Recipes.h"
 
 namespace Tollbrook {
@@ -62,6 +63,7 @@ void OrderManager::InitStageData(const StageData* stage) {
     m_totalRecipesOrderTime = 0;
     m_recipes.clear();
     if (!stage) return;
+    GuestObject::PreloadCharacters(stage);
 
     if (stage->BossRecipeID() <= 0) {
         for (int i = 0; i < stage->QuestGuestCount(); ++i) {

@@ -9,6 +9,9 @@
 #include "GuestSlotScene.h"
 #include "ShiftTestScene.h"
 #include "TutorialTestSteps.h"
+#include "foundation/AssetBundleType.h"
+#include "foundation/ResourcesManager.h"
+#include "platform/anim/SkeletonData.h"
 #include "progression/AchievementType.h"
 #include "progression/EnchantEntity.h"
 #include "progression/EnchantManager.h"
@@ -17,6 +20,7 @@
 #include "progression/VipManager.h"
 #include "progression/tables/GuestData.h"
 #include "progression/tables/RecipeTable.h"
+#include "progression/tables/StageTable.h"
 #include "progression/tables/TutorialTable.h"
 #include "shift/IngameQuestCell.h"
 
@@ -669,6 +673,50 @@ TEST(GuestObject, AutoCompleteServesTheWholeOrderByItself) {
     EXPECT_EQ(dish->Status, CommonStatus::Complete);
     EXPECT_EQ(slot.guest->Status, CommonStatus::ValidReward);
     EXPECT_EQ(Record(StageRecordType::SuccessOrder), 1);
+}
+
+// The guest models whose skeletons the asset cache holds, of Rabbit, Bear and Fox.
+std::vector<std::string> CachedCharacters() {
+    std::vector<std::string> out;
+    for (const char* model : {"Rabbit", "Bear", "Fox"}) {
+        const std::string path = std::string("Guest/") + model + "/skeleton_SkeletonData";
+        for (const auto& [category, map] : ResourcesManager::cachedAsset())
+            if (category == AssetBundleType::None && map.count(path)) out.emplace_back(model);
+    }
+    return out;
+}
+
+TEST(GuestObject, ADaysSkeletonsAreLoadedBeforeItsGuestsWalkInAndSeatingLoadsNoMore) {
+    GuestSlotScene scene;
+    struct Case {
+        std::string name;
+        int stage;
+        std::vector<std::string> loaded;
+    };
+    // Stage 1 seats guest 1 and the vip's Fox; stage 99 adds its boss, the Bear.
+    const std::vector<Case> cases = {
+        {"no stage", 0, {}},
+        {"normal guests and the vip", 1, {"Rabbit", "Fox"}},
+        {"with the boss", 99, {"Rabbit", "Bear", "Fox"}},
+    };
+    auto& skeletons = scene.t().app().System<platform::SkeletonDataCache>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResourcesManager::CleanCached(AssetBundleType::None);
+        skeletons.Clear();
+        GuestObject::PreloadCharacters(StageTable::GetData(c.stage));
+        EXPECT_EQ(CachedCharacters(), c.loaded);
+        EXPECT_EQ(skeletons.size(), c.loaded.size());
+    }
+
+    GuestSlot slot;
+    GuestSlotScene::Enter(1);
+    ResourcesManager::CleanCached(AssetBundleType::None);
+    skeletons.Clear();
+    GuestObject::PreloadCharacters(QBUser::EnterStageData);
+    scene.SeatNormal(slot, GuestSlotScene::Order({Juice()}));
+    EXPECT_EQ(slot.skeleton->skeletonDataAsset(), "Guest/Rabbit/skeleton_SkeletonData");
+    EXPECT_EQ(skeletons.size(), 2u);
 }
 
 }  // namespace
