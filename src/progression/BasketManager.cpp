@@ -1,8 +1,12 @@
 #include "progression/BasketManager.h"
 
+#include <charconv>
+
 #include "foundation/Config.h"
 #include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
+#include "platform/core/Application.h"
+#include "platform/storage/SettingsStore.h"
 #include "progression/MaterialManager.h"
 #include "progression/SavedEntryLoad.h"
 #include "progression/StageRecordManager.h"
@@ -30,6 +34,12 @@ int32_t Room(const Basket& basket) {
     const BasketData* data = basket.BasketData();
     const int32_t capacity = data ? platform::Numbers::Max(data->MaxValue(), 0) : 0;
     return platform::Numbers::Min(basket.GetEmptyValue(), capacity);
+}
+
+void AppendInt(std::string& out, int32_t value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 int32_t Cost(int32_t units, int32_t price) {
@@ -60,10 +70,18 @@ void BasketManager::LoadDatas() {
 }
 
 void BasketManager::SaveDatas() const {
-    JSONList list;
-    list.reserve(m_dict.size());
-    for (const auto& entry : m_dict) list.emplace_back(entry.second->getSaveData());
-    TownSaveText::WriteList(Config::SAVE_BASKET_MANAGER_KEY, std::move(list));
+    // The text the JSON writer makes of the baskets' getSaveData list, written directly.
+    m_saveText.assign(1, '[');
+    for (const auto& entry : m_dict) {
+        if (m_saveText.size() > 1) m_saveText += ',';
+        m_saveText += "{\"MaterialID\":";
+        AppendInt(m_saveText, entry.second->MaterialID());
+        m_saveText += ",\"Value\":";
+        AppendInt(m_saveText, entry.second->Value());
+        m_saveText += '}';
+    }
+    m_saveText += ']';
+    platform::Application::current().settings().SetString(Config::SAVE_BASKET_MANAGER_KEY, m_saveText);
 }
 
 std::shared_ptr<Basket> BasketManager::Get(int32_t materialID) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ public:
     // kept) are skipped; an entry that does not read leaves the full baskets and stays as it is until
     // the next change.
     void LoadDatas();
+    // Writes every basket's MaterialID and Value as the entry's JSON list, in the list's order.
     void SaveDatas() const;
 
     [[nodiscard]] std::shared_ptr<Basket> Get(int32_t materialID) const;
@@ -39,6 +41,9 @@ private:
     BasketManager() = default;
 
     BasketMap m_dict;
+    // Every basket use saves: the entry's text is written into this kept buffer, so that a save
+    // allocates nothing once it has grown.
+    mutable std::string m_saveText;
 };
 
 }  // namespace Tollbrook

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "StockFixture.h"
+#include "foundation/JSONText.h"
 #include "progression/MaterialManager.h"
 #include "progression/StageRecordManager.h"
 
@@ -153,4 +155,27 @@ TEST_F(BasketManagerTest, DamagedBasketsAreSkippedAndTheMissingOnesStartFull) {
     B().LoadDatas();
     EXPECT_EQ(B().Get(2)->Value(), 10);
     EXPECT_EQ(StockFixture::Entry(kKey), "nonsense");
+}
+
+TEST_F(BasketManagerTest, TheSavedTextIsWhatTheJsonWriterMakesOfEveryBasketsSaveData) {
+    struct Case {
+        std::string name;
+        std::vector<std::pair<int32_t, int32_t>> adds;  // material, units added
+    };
+    const std::vector<Case> cases = {
+        {"all full", {}},
+        {"one used", {{1, -1}}},
+        {"empty and below zero", {{1, -6}, {2, -1000000}}},
+        {"over full", {{2, 2147483000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        B().LoadDatas();
+        for (const auto& [material, units] : c.adds) B().Get(material)->Add(units);
+        B().SaveDatas();
+        JSONList list;
+        for (const auto& entry : B().Dict()) list.emplace_back(entry.second->getSaveData());
+        EXPECT_EQ(StockFixture::Entry(kKey),
+                  JSONText::Write(JSONValue(std::make_shared<JSONList>(std::move(list)))));
+    }
 }
