@@ -34,7 +34,7 @@ void AudioSource::Play() {
     m_paused = false;
     m_time = 0;
     Application::current().System<AudioSystem>().RecordPlay(
-        {m_clip->name(), m_loop, m_volume, m_mute, Time::frameCount()});
+        m_clip->name(), {{}, m_loop, m_volume, m_mute, Time::frameCount()});
 }
 
 void AudioSource::Stop() {

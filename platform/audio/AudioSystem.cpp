@@ -15,17 +15,28 @@
 
 namespace platform {
 
-void AudioSystem::RecordPlay(AudioPlay play) {
-    const auto count = m_playCounts.find(std::string_view(play.clip));
+void AudioSystem::RecordPlay(std::string_view clip, const AudioPlay& play) {
+    const auto count = m_playCounts.find(clip);
     if (count != m_playCounts.end()) {
         ++count->second;
     } else {
-        m_playCounts.emplace(play.clip, 1);
+        m_playCounts.emplace(clip, 1);
     }
     // Dropping the older half in one go keeps the cost per play constant and the buffer's size fixed.
-    if (m_plays.size() >= 2 * kKeptPlays)
+    if (m_plays.size() >= 2 * kKeptPlays) {
+        for (std::size_t i = 0; i < kKeptPlays; ++i) m_spareClips.push_back(std::move(m_plays[i].clip));
         m_plays.erase(m_plays.begin(), m_plays.begin() + static_cast<std::ptrdiff_t>(kKeptPlays));
-    m_plays.push_back(std::move(play));
+    }
+    AudioPlay& kept = m_plays.emplace_back();
+    if (!m_spareClips.empty()) {
+        kept.clip = std::move(m_spareClips.back());
+        m_spareClips.pop_back();
+    }
+    kept.clip.assign(clip);
+    kept.loop = play.loop;
+    kept.volume = play.volume;
+    kept.mute = play.mute;
+    kept.frame = play.frame;
 }
 
 int AudioSystem::playCount(std::string_view clip) const {

@@ -43,7 +43,8 @@ public:
     // Every play of the clip since the application started (or since ClearPlays), old ones included.
     int playCount(std::string_view clip) const;
     void ClearPlays();
-    void RecordPlay(AudioPlay play);
+    // Records a start of `clip` with the source's settings `play` (its clip name not read).
+    void RecordPlay(std::string_view clip, const AudioPlay& play);
 
     // The clip cache behind AudioClip::Load.
     std::shared_ptr<const AudioClip> LoadClip(std::string_view resourcePath);
@@ -62,6 +63,8 @@ private:
     };
 
     std::vector<AudioPlay> m_plays;
+    // Names of dropped plays, reused for the next ones so that a play allocates nothing in steady state.
+    std::vector<std::string> m_spareClips;
     std::unordered_map<std::string, int, ClipHash, std::equal_to<>> m_playCounts;
     std::unordered_map<std::string, float> m_lengths;
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> m_clips;
