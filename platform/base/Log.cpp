@@ -1,6 +1,9 @@
 #include "platform/base/Log.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -11,7 +14,15 @@ struct LogState {
     bool enabled = true;
     bool echo = true;
     std::vector<Log::Line> lines;
+    // Texts of dropped and cleared lines, written into again by later lines so that a steady stream of
+    // lines allocates nothing.
+    std::vector<std::string> spare;
 };
+
+void Drop(LogState& s, size_t count) {
+    for (size_t i = 0; i < count; ++i) s.spare.push_back(std::move(s.lines[i].text));
+    s.lines.erase(s.lines.begin(), s.lines.begin() + static_cast<std::ptrdiff_t>(count));
+}
 
 LogState& State() {
     static LogState state;
@@ -20,9 +31,12 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -32,17 +46,37 @@ const char* LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
     if (!s.enabled) return;
-    if (s.echo) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
-    if (s.lines.size() >= kKeptLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kKeptLines / 2);
-    s.lines.push_back({level, std::string(text)});
+    if (s.echo)
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+    if (s.lines.size() >= kKeptLines) Drop(s, kKeptLines / 2);
+    Log::Line& line = s.lines.emplace_back();
+    line.level = level;
+    if (!s.spare.empty()) {
+        line.text = std::move(s.spare.back());
+        s.spare.pop_back();
+    }
+    line.text.assign(text);
 }
 
-bool Log::enabled() { return State().enabled; }
-void Log::enabled(bool on) { State().enabled = on; }
-bool Log::echo() { return State().echo; }
-void Log::echo(bool on) { State().echo = on; }
-const std::vector<Log::Line>& Log::lines() { return State().lines; }
-void Log::ClearLines() { State().lines.clear(); }
+bool Log::enabled() {
+    return State().enabled;
+}
+void Log::enabled(bool on) {
+    State().enabled = on;
+}
+bool Log::echo() {
+    return State().echo;
+}
+void Log::echo(bool on) {
+    State().echo = on;
+}
+const std::vector<Log::Line>& Log::lines() {
+    return State().lines;
+}
+void Log::ClearLines() {
+    LogState& s = State();
+    Drop(s, s.lines.size());
+}
 
 bool Log::Contains(std::string_view part, LogLevel level) {
     for (const Line& line : State().lines) {
