@@ -18,6 +18,7 @@
 #include "platform/resources/Device.h"
 #include "platform/resources/Resources.h"
 #include "platform/storage/SqliteSettingsStore.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "player/HeadlessHost.h"
 #include "progression/QBUser.h"
@@ -37,12 +38,12 @@ bool KeepsItsRows(const fs::path& table) {
 
 // The sample content with every table's rows (and the language texts) repeated `times` over. Each repeat
 // gets ids of its own (the content check refuses a repeated id) and names the sample's rows, so the tables
-// and the managers' walks over them grow with it while every reference still holds.
-fs::path ScaledContent(int times) {
+// and the managers' walks over them grow with it while every reference still holds. The copy goes into
+// `scratch`; a single repeat is the sample itself.
+fs::path ScaledContent(int times, const platform::TempFolder& scratch) {
     const fs::path sample = KW_SAMPLE_CONTENT;
     if (times == 1) return sample;
-    const fs::path root = fs::temp_directory_path() / ("kettlewood-startup-x" + std::to_string(times));
-    fs::remove_all(root);
+    const fs::path& root = scratch.path();
     fs::copy(sample, root, fs::copy_options::recursive);
     for (const fs::directory_entry& entry : fs::directory_iterator(sample)) {
         if (entry.is_directory() || entry.path().extension() != ".txt" || KeepsItsRows(entry.path()))
@@ -75,7 +76,8 @@ fs::path ScaledContent(int times) {
 // state from the settings store (a fresh install on the first pass, its own saved state afterwards).
 void BM_StartUp(benchmark::State& state) {
     const int times = static_cast<int>(state.range(0));
-    const fs::path root = ScaledContent(times);
+    const platform::TempFolder scratch("kettlewood-startup");
+    const fs::path root = ScaledContent(times, scratch);
     platform::TestApplication t(platform::TestOptions{root});
     for (auto _ : state) {
         state.PauseTiming();
@@ -89,12 +91,12 @@ void BM_StartUp(benchmark::State& state) {
     }
     state.counters["materials"] = static_cast<double>(Tollbrook::MaterialTable::Datas().size());
     state.SetComplexityN(times);
-    if (times != 1) fs::remove_all(root);
 }
 // The content check alone over rows already read: it must grow with the content, not with its square.
 void BM_ContentCheck(benchmark::State& state) {
     const int times = static_cast<int>(state.range(0));
-    const fs::path root = ScaledContent(times);
+    const platform::TempFolder scratch("kettlewood-content-check");
+    const fs::path root = ScaledContent(times, scratch);
     platform::TestApplication t(platform::TestOptions{root});
     struct Table {
         std::string name;
@@ -118,7 +120,6 @@ void BM_ContentCheck(benchmark::State& state) {
     }
     state.counters["rows"] = static_cast<double>(rows);
     state.SetComplexityN(static_cast<int64_t>(rows));
-    if (times != 1) fs::remove_all(root);
 }
 BENCHMARK(BM_ContentCheck)
     ->Arg(1)
@@ -133,7 +134,8 @@ BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->
 // them (a fresh data folder and settings file), the language, the tables and the player state, the game
 // scene's load and its first frame. The process's own start (loading the shared libraries) is not in it.
 void BM_StartToFirstShiftFrame(benchmark::State& state) {
-    const fs::path data = fs::temp_directory_path() / "kettlewood-startup-data";
+    const platform::TempFolder scratch("kettlewood-startup-data");
+    const fs::path data = scratch / "data";
     for (auto _ : state) {
         state.PauseTiming();
         Tollbrook::Player::HeadlessHost::ResetProcessState();
@@ -163,7 +165,6 @@ void BM_StartToFirstShiftFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     Tollbrook::Player::HeadlessHost::ResetProcessState();
-    fs::remove_all(data);
 }
 BENCHMARK(BM_StartToFirstShiftFrame)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -7,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -19,6 +19,7 @@
 #include "foundation/TableError.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UIAtlasCache.h"
 #include "progression/QBUser.h"
@@ -147,11 +148,11 @@ protected:
     static void SetUpTestSuite() {
         const char* sample = std::getenv("KW_CONTENT_ROOT");
         ASSERT_NE(sample, nullptr) << "KW_CONTENT_ROOT names the sample content";
-        s_root = fs::temp_directory_path() / ("kettlewood-broken-content-" + std::to_string(::getpid()));
-        fs::remove_all(s_root);
+        s_folder = std::make_unique<platform::TempFolder>("kettlewood-broken-content");
+        s_root = s_folder->path();
         fs::copy(sample, s_root, fs::copy_options::recursive);
     }
-    static void TearDownTestSuite() { fs::remove_all(s_root); }
+    static void TearDownTestSuite() { s_folder.reset(); }
     void TearDown() override {
         QBUser::UnloadStaticDatasForTest();
         LangPack::Reset();
@@ -203,6 +204,7 @@ protected:
         return std::nullopt;
     }
 
+    static inline std::unique_ptr<platform::TempFolder> s_folder;
     static inline fs::path s_root;
 };
 

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "platform/core/SceneManager.h"
+#include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 
 namespace Tollbrook {
@@ -104,16 +103,14 @@ TEST_F(UI_SingletonTest, SceneChangeForgetsTheInstanceUntilTheNextRead) {
 }
 
 TEST_F(UI_SingletonTest, DestructionReleasesUnusedResources) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "kw_ui_singleton_res";
-    std::filesystem::create_directories(root);
-    std::ofstream(root / "Table.txt") << "x";
-    Open({.contentRoot = root});
+    const platform::TempFolder root("kw-ui-singleton-res");
+    root.Write("Table.txt", "x");
+    Open({.contentRoot = root.path()});
     t().app().Start("Empty");
     ASSERT_TRUE(t().app().resources().LoadText("Table"));
     ASSERT_EQ(t().app().resources().cachedCount(), 1u);
     platform::DestroyImmediate(GameUI::Instance()->sceneObject());
     EXPECT_EQ(t().app().resources().cachedCount(), 0u);
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(UI_SingletonTest, AfterTheQuitNoticeInstanceGivesNothingAndCreatesNothing) {

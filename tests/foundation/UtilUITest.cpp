@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -296,8 +295,9 @@ TEST(UtilText, Md5DigestsMatchKnownValues) {
     EXPECT_EQ(Util::MD5("abc"), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(Util::MD5("The quick brown fox jumps over the lazy dog", TextEncoding::UTF8),
               "9E107D9D372BB6826BD81D3542A419D6");
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "kw-util-md5.txt";
-    std::ofstream(file) << "abc";
+    const platform::TempFolder folder("kw-util-md5");
+    folder.Write("text.txt", "abc");
+    const std::filesystem::path file = folder / "text.txt";
     EXPECT_EQ(Util::MD5File(file), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(Util::MD5File2(file), "900150983CD24FB0D6963F7D28E17F72");
     std::filesystem::remove(file);

@@ -101,8 +101,8 @@ TEST_F(QBUserLoad, AMissingLanguageTableStopsTheLoadNamingIt) {
 TEST_F(QBUserLoad, ABrokenTableLeavesEveryTableEmptyAndTheNextLoadIsWhole) {
     const std::filesystem::path sample = Env("KW_CONTENT_ROOT");
     ASSERT_FALSE(sample.empty());
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "kettlewood-load-order";
-    std::filesystem::remove_all(root);
+    const platform::TempFolder folder("kettlewood-load-order");
+    const std::filesystem::path& root = folder.path();
     std::filesystem::copy(sample, root, std::filesystem::copy_options::recursive);
     const std::filesystem::path guests = root / "Guests.txt";
     std::string good;
@@ -134,7 +134,6 @@ TEST_F(QBUserLoad, ABrokenTableLeavesEveryTableEmptyAndTheNextLoadIsWhole) {
         QBUser::LoadStaticDatas();
         EXPECT_EQ(whole, Now()) << "rows doubled or missing after the failed attempt";
     }
-    std::filesystem::remove_all(root);
 }
 
 TEST_F(QBUserLoad, AFirstStartRunsEveryStepOnceAndWritesTheManagersThatStoreTheirDefaults) {
