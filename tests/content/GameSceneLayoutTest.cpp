@@ -14,7 +14,6 @@
 #include "platform/base/ProcessState.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Camera.h"
-#include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -151,26 +150,8 @@ protected:
         return nullptr;
     }
     static SceneObject* Below(SceneObject& from, std::string_view name) {
-        if (from.name() == name) return &from;
-        for (platform::Transform* child : from.transform()->children())
-            if (SceneObject* found = Below(*child->sceneObject(), name)) return found;
-        return nullptr;
-    }
-    static Vector2 Screen(Vector3 world) {
-        const Vector3 s = platform::Camera::main()->WorldToScreenPoint(world);
-        return {s.x, s.y};
-    }
-    // The scripted player's drag: down, eight held frames stepping to the end, one held frame there, up.
-    void Drag(Vector3 from, Vector3 to) {
-        using Pointer = platform::Input::Step::Pointer;
-        const Vector2 a = Screen(from);
-        const Vector2 b = Screen(to);
-        platform::Input::Queue({Pointer::Down, a, false, true});
-        for (int i = 1; i <= 8; ++i)
-            platform::Input::Queue({Pointer::Held, a + (b - a) * (i / 8.0f), false, true});
-        platform::Input::Queue({Pointer::Held, b, false, true});
-        platform::Input::Queue({Pointer::Up, b, false, true});
-        t.Step(11);
+        platform::Transform* found = platform::TestApplication::FindNamed(*from.transform(), name);
+        return found ? found->sceneObject() : nullptr;
     }
     void RunFor(float seconds) { t.Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
     // Steps until `done` holds, for at most `seconds`; whether it came.
@@ -191,13 +172,13 @@ protected:
             BasketObject* basket = layer->GetBasketObject(fruit);
             ASSERT_NE(basket, nullptr);
             ASSERT_TRUE(RunUntil([&] { return basket->GetCommonStatus() == CommonStatus::Valid; }, 3.0f));
-            Drag(basket->transform()->position(), blender->transform()->position());
+            t.DragWorld(basket->transform()->position(), blender->transform()->position());
             RunFor(1.2f);
         }
         ASSERT_TRUE(RunUntil([&] { return blender->GetCommonStatus() == CommonStatus::Valid; }, 6.0f));
         ASSERT_EQ(blender->CurrentDrinkData(), item->Drinks[0]);
         // The cup's aim point, inside its guest's collider.
-        Drag(blender->transform()->position(), cup->transform()->position() + Vector3{0, 0.35f, 0});
+        t.DragWorld(blender->transform()->position(), cup->transform()->position() + Vector3{0, 0.35f, 0});
         RunFor(1.5f);
     }
 
@@ -732,7 +713,7 @@ TEST_F(GameSceneTest, DraggingBasketZeroOntoABlenderStartsItsDrink) {
     const int before = basket->Basket()->Value();
     const Vector3 home = basket->transform()->position();
 
-    Drag(home, blender->transform()->position());
+    t.DragWorld(home, blender->transform()->position());
     ASSERT_NE(blender->CurrentDrinkData(), nullptr);
     EXPECT_EQ(blender->CurrentDrinkData(), DrinkTable::GetData(1));
     EXPECT_EQ(blender->GetCommonStatus(), CommonStatus::Use);
@@ -756,8 +737,7 @@ TEST_F(GameSceneTest, ThePauseButtonOpensThePausePopupAndItsResumeClosesIt) {
     ASSERT_TRUE(PopupUI::popupStack().empty());
     auto tap = [&](SceneObject* button) {
         ASSERT_NE(button, nullptr);
-        const Vector3 s = platform::Camera::ui()->WorldToScreenPoint(button->transform()->position());
-        t.Tap({s.x, s.y});
+        t.Tap(t.ScreenOf(button->transform()->position(), platform::Camera::ui()));
         t.Step();
     };
     tap(Path("UIRoot/HUD/PauseButton"));
@@ -890,7 +870,7 @@ TEST_F(GameSceneTest, AServedGuestsPileTappedFliesItsGoldToTheCounter) {
     ASSERT_GT(payment, 0);
     const int64_t before = StageRecordManager::Instance()->StageGold();
 
-    const Vector2 slot = Screen(guest->transform()->position());
+    const Vector2 slot = t.ScreenOf(guest->transform()->position());
     t.Tap(slot);
     t.Step();
     EXPECT_FALSE(guest->m_guestRewardCoinObject->sceneObject()->activeSelf());
@@ -914,13 +894,13 @@ TEST_F(GameSceneTest, TheRaisedBlockerKeepsPressesOffTheStations) {
     const int before = basket->Basket()->Value();
     GameUI::Instance()->SetTouchValid(false);
     ASSERT_FALSE(GameUI::Instance()->IsTouch());
-    Drag(basket->transform()->position(), blender->transform()->position());
+    t.DragWorld(basket->transform()->position(), blender->transform()->position());
     RunFor(1.0f);
     EXPECT_EQ(blender->CurrentDrinkData(), nullptr);
     EXPECT_EQ(basket->Basket()->Value(), before);
 
     GameUI::Instance()->SetTouchValid(true);
-    Drag(basket->transform()->position(), blender->transform()->position());
+    t.DragWorld(basket->transform()->position(), blender->transform()->position());
     EXPECT_NE(blender->CurrentDrinkData(), nullptr);
 }
 
@@ -944,7 +924,7 @@ TEST_F(GameSceneTest, AStrawFromItsBowlAndTheIceStationGoOnTheNearestCup) {
         SceneObject* station = Named(c.station);
         ASSERT_NE(station, nullptr);
         ASSERT_TRUE(station->activeInHierarchy());
-        Drag(station->transform()->position(), aim);
+        t.DragWorld(station->transform()->position(), aim);
         RunFor(0.6f);
         const FoodUI* view = cup->GetSelectFoodUI();
         ASSERT_NE(view, nullptr);
@@ -1000,8 +980,7 @@ TEST_F(GameSceneTest, ThePausesRecipeButtonOpensTheBookAndItsCloseButtonShutsIt)
             for (const auto& popup : PopupUI::popupStack())
                 if (!button && popup) button = Below(*popup->sceneObject(), name);
         ASSERT_NE(button, nullptr) << name;
-        const Vector3 s = platform::Camera::ui()->WorldToScreenPoint(button->transform()->position());
-        t.Tap({s.x, s.y});
+        t.Tap(t.ScreenOf(button->transform()->position(), platform::Camera::ui()));
         t.Step();
     };
     tap("PauseButton");

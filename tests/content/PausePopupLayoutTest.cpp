@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string_view>
-
 #include "foundation/AssetBundleType.h"
 #include "foundation/ResourcesManager.h"
 #include "layouts/Layouts.h"
@@ -40,19 +38,6 @@ protected:
     }
     ~PausePopupLayoutTest() override { platform::ProcessState::ResetAll(); }
 
-    static platform::Transform* Find(platform::Transform* from, std::string_view name) {
-        if (from->sceneObject()->name() == name) return from;
-        for (platform::Transform* child : from->children())
-            if (platform::Transform* f = Find(child, name)) return f;
-        return nullptr;
-    }
-    void TapOn(std::string_view name) {
-        platform::Transform* button = Find(pause->sceneObject()->transform(), name);
-        ASSERT_NE(button, nullptr) << name;
-        const platform::Vector3 s = platform::Camera::ui()->WorldToScreenPoint(button->position());
-        t.Tap({s.x, s.y});
-    }
-
     platform::TestApplication t;
     platform::Ref<PopupUI> pause;
     bool lobbyBuilt = false;
@@ -68,7 +53,7 @@ TEST_F(PausePopupLayoutTest, OpensAsThePauseWithTheBackKeyOff) {
 
 TEST_F(PausePopupLayoutTest, ResumeButtonClosesItAndRunsTimeOn) {
     t.RunFor(0.5);
-    TapOn("ResumeButton");
+    t.TapNamed(*pause->sceneObject()->transform(), "ResumeButton");
     EXPECT_FALSE(pause);
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
 }
@@ -76,7 +61,7 @@ TEST_F(PausePopupLayoutTest, ResumeButtonClosesItAndRunsTimeOn) {
 TEST_F(PausePopupLayoutTest, MainButtonLeavesForTheLobby) {
     QBUser::Scene = Scene::Game;
     t.RunFor(0.5);
-    TapOn("MainButton");
+    t.TapNamed(*pause->sceneObject()->transform(), "MainButton");
     EXPECT_EQ(QBUser::Scene, Scene::None);
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
     // Behind the loading car: the lobby is built once the car has driven in and the load is done.

@@ -41,18 +41,6 @@ struct LayoutScene {
     }
     ~LayoutScene() { platform::ProcessState::ResetAll(); }
 
-    static platform::Transform* Find(platform::Transform* from, std::string_view name) {
-        if (from->sceneObject()->name() == name) return from;
-        for (platform::Transform* child : from->children())
-            if (platform::Transform* f = Find(child, name)) return f;
-        return nullptr;
-    }
-    void TapOn(const PopupUI* popup, std::string_view name) {
-        platform::Transform* button = Find(popup->sceneObject()->transform(), name);
-        ASSERT_NE(button, nullptr) << name;
-        const platform::Vector3 s = platform::Camera::ui()->WorldToScreenPoint(button->position());
-        t.Tap({s.x, s.y});
-    }
     int Clicks() {
         int n = 0;
         for (const auto& p : t.app().System<platform::AudioSystem>().plays())
@@ -91,7 +79,7 @@ TEST(PopupLayouts, EveryPlainPopupOpensAndClosesThroughItsBoundButtons) {
         ASSERT_NE(popup, nullptr);
         popup->onDestoryCallback = [&log] { log.push_back("closed"); };
         s.t.RunFor(0.35);
-        s.TapOn(popup, c.button);
+        s.t.TapNamed(*popup->sceneObject()->transform(), c.button);
         s.t.RunFor(0.4);
         EXPECT_EQ(log, c.expected);
         EXPECT_TRUE(PopupUI::popupStack().empty());
@@ -105,10 +93,10 @@ TEST(PopupLayouts, TheBusyOverlayCoversOpenPopupsAndTakesTheirPresses) {
     PopupUI* quit = PopupUI::ShowPopup(PopupType::QuitPopup, nullptr, [&log] { log.push_back("ok"); });
     s.t.RunFor(0.35);
     CommonIndicatorManager::Show();
-    s.TapOn(quit, "OK");
+    s.t.TapNamed(*quit->sceneObject()->transform(), "OK");
     EXPECT_TRUE(log.empty());
     CommonIndicatorManager::Hide(1);
-    s.TapOn(quit, "OK");
+    s.t.TapNamed(*quit->sceneObject()->transform(), "OK");
     EXPECT_EQ(log, Log{"ok"});
 }
 

@@ -67,18 +67,6 @@ struct ShiftPopupScene {
         root->AddComponent<UIManager>()->uiCamera = camera;
     }
 
-    static platform::Transform* Find(platform::Transform* from, std::string_view name) {
-        if (from->sceneObject()->name() == name) return from;
-        for (platform::Transform* child : from->children())
-            if (platform::Transform* f = Find(child, name)) return f;
-        return nullptr;
-    }
-    void TapOn(const PopupUI* popup, std::string_view name) {
-        platform::Transform* button = Find(popup->sceneObject()->transform(), name);
-        ASSERT_NE(button, nullptr) << name;
-        const platform::Vector3 s = platform::Camera::ui()->WorldToScreenPoint(button->position());
-        t.Tap({s.x, s.y});
-    }
     int Plays(std::string_view clip) {
         int n = 0;
         for (const auto& p : t.app().System<platform::AudioSystem>().plays()) n += p.clip == clip;
@@ -149,7 +137,7 @@ TEST(ShiftPopupLayouts, TheResultButtonsLeadToTheNextShiftOrTheLobby) {
         StageResultPopup* popup = ShiftPopupScene::OpenResult();
         ASSERT_NE(popup, nullptr);
         s.t.RunFor(0.35);
-        s.TapOn(popup, c.button);
+        s.t.TapNamed(*popup->sceneObject()->transform(), c.button);
         EXPECT_EQ(QBUser::Scene, c.kind);
         EXPECT_TRUE(s.t.RunUntil([&] { return platform::SceneManager::activeSceneName() == c.scene; }, 900));
     }
@@ -168,7 +156,7 @@ TEST(ShiftPopupLayouts, TheStarGemVideoButtonShowsOnlyAfterADayWithStarGemsAndSt
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->m_starGemAdObject->activeSelf());
     s.t.RunFor(0.35);
-    s.TapOn(popup, "StarGemAD");
+    s.t.TapNamed(*popup->sceneObject()->transform(), "StarGemAD");
     EXPECT_TRUE(popup->isWaitingStarGemAD());
     EXPECT_TRUE(QBUser::isPlayGameAd);
 }
