@@ -51,6 +51,37 @@ void TableTextToRows(benchmark::State& state) {
 }
 BENCHMARK(TableTextToRows)->Unit(benchmark::kMillisecond);
 
+// Rows as wide as the widest content tables, past the width where a row's lookups use an index.
+const std::string& WideTableText() {
+    static const std::string text = [] {
+        constexpr int kColumns = 40;
+        std::string t;
+        for (int j = 0; j < kColumns; ++j) t += (j ? "\tColumn" : "Column") + std::to_string(j);
+        for (int id = 1; t.size() < (1u << 20); ++id) {
+            t += '\n';
+            for (int j = 0; j < kColumns; ++j) {
+                if (j) t += '\t';
+                t += j % 4 == 3 ? "Text" + std::to_string(id % 50) : std::to_string(id * kColumns + j);
+            }
+        }
+        return t + '\n';
+    }();
+    return text;
+}
+
+void WideTableTextToRows(benchmark::State& state) {
+    const std::string_view text = WideTableText();
+    size_t rows = 0;
+    for (auto _ : state) {
+        std::optional<std::vector<Tollbrook::JSONObject>> list = Tollbrook::DataTable::RowsOf("Wide", text);
+        rows = list->size();
+        benchmark::DoNotOptimize(list);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(WideTableTextToRows)->Unit(benchmark::kMillisecond);
+
 void JSONObjectParsesRowsJson(benchmark::State& state) {
     const std::string_view json = RowsJson();
     for (auto _ : state) {

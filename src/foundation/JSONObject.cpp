@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_set>
 
@@ -57,18 +58,53 @@ bool JSONValue::IsNothing() const {
     return false;
 }
 
-const JSONValue* JSONMap::Find(std::string_view key) const {
+JSONMap::KeyIndex::KeyIndex(std::vector<std::string> names) : m_names(std::move(names)) {
+    if (m_names.size() < kIndexFrom) return;
+    m_index.reserve(m_names.size() * 2);
+    // The first of a repeated name wins, as a scan finds it.
+    for (size_t i = 0; i < m_names.size(); ++i) m_index.emplace(m_names[i], i);
+}
+
+size_t JSONMap::KeyIndex::Find(std::string_view key) const {
     if (!m_index.empty()) {
         auto it = m_index.find(key);
-        return it == m_index.end() ? nullptr : &m_entries[it->second].second;
+        return it == m_index.end() ? std::string_view::npos : it->second;
     }
-    for (const Entry& e : m_entries)
-        if (e.first == key) return &e.second;
-    return nullptr;
+    for (size_t i = 0; i < m_names.size(); ++i)
+        if (m_names[i] == key) return i;
+    return std::string_view::npos;
+}
+
+JSONMap::JSONMap(KeyIndexPtr keys, std::vector<JSONValue> values)
+    : m_shared(std::move(keys)), m_values(std::move(values)) {
+    // A value without a key, or a key without a value, could not be iterated or found consistently.
+    if (!m_shared || m_values.size() != m_shared->size())
+        throw std::invalid_argument("JSONMap needs one value per shared key");
+}
+
+size_t JSONMap::PositionOf(std::string_view key) const {
+    if (m_shared) return m_shared->Find(key);
+    if (!m_index.empty()) {
+        auto it = m_index.find(key);
+        return it == m_index.end() ? std::string_view::npos : it->second;
+    }
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].first == key) return i;
+    return std::string_view::npos;
+}
+
+const JSONValue* JSONMap::Find(std::string_view key) const {
+    const size_t at = PositionOf(key);
+    if (at == std::string_view::npos) return nullptr;
+    return m_shared ? &m_values[at] : &m_entries[at].second;
 }
 
 JSONValue* JSONMap::Find(std::string_view key) {
     return const_cast<JSONValue*>(static_cast<const JSONMap*>(this)->Find(key));
+}
+
+void JSONMap::Reserve(size_t count) {
+    if (!m_shared) m_entries.reserve(count);
 }
 
 void JSONMap::Set(std::string_view key, JSONValue value) {
@@ -76,6 +112,7 @@ void JSONMap::Set(std::string_view key, JSONValue value) {
         *existing = std::move(value);
         return;
     }
+    OwnKeys();
     m_entries.emplace_back(std::string(key), std::move(value));
     if (!m_index.empty()) {
         m_index.emplace(m_entries.back().first, m_entries.size() - 1);
@@ -85,14 +122,26 @@ void JSONMap::Set(std::string_view key, JSONValue value) {
 }
 
 bool JSONMap::Remove(std::string_view key) {
-    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-        if (it->first != key) continue;
-        m_entries.erase(it);
-        m_index.clear();
-        if (m_entries.size() >= kIndexFrom) RebuildIndex();
-        return true;
-    }
-    return false;
+    const size_t at = PositionOf(key);
+    if (at == std::string_view::npos) return false;
+    OwnKeys();
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(at));
+    m_index.clear();
+    if (m_entries.size() >= kIndexFrom) RebuildIndex();
+    return true;
+}
+
+void JSONMap::OwnKeys() {
+    if (!m_shared) return;
+    // The other maps over the same keys keep them unchanged.
+    m_entries.clear();
+    m_entries.reserve(m_values.size() + 1);
+    for (size_t i = 0; i < m_values.size(); ++i)
+        m_entries.emplace_back(m_shared->name(i), std::move(m_values[i]));
+    m_values.clear();
+    m_values.shrink_to_fit();
+    m_shared.reset();
+    if (m_entries.size() >= kIndexFrom) RebuildIndex();
 }
 
 void JSONMap::RebuildIndex() {
@@ -464,33 +513,34 @@ std::optional<std::vector<JSONObject>> JSONObject::TsvToRows(std::string_view va
     if (lines.size() < 2) throw TableError(kMustHaveHeader, tableName, lines.empty() ? 0 : lines[0].number);
 
     // The checks run in the conversion's order, so the first fault found is the one it reports.
-    const std::vector<std::string> keys = SplitQuotedLine(lines[0].text, kSeparator);
+    std::vector<std::string> names = SplitQuotedLine(lines[0].text, kSeparator);
     {
-        std::unordered_set<std::string_view> names;
-        for (const std::string& name : keys)
-            if (!names.insert(name).second)
+        std::unordered_set<std::string_view> seen;
+        for (const std::string& name : names)
+            if (!seen.insert(name).second)
                 throw TableError(kRepeatedColumn, tableName, lines[0].number, name);
     }
+    // Every row has the header's columns in the header's order: one key index serves them all.
+    const auto keys = std::make_shared<const JSONMap::KeyIndex>(std::move(names));
     std::vector<JSONObject> rows;
     rows.reserve(lines.size() - 1);
     std::vector<std::pair<size_t, size_t>> spans;
-    spans.reserve(keys.size() + 1);
+    spans.reserve(keys->size() + 1);
     std::string withoutReturns;
     std::string scratch;
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string_view line = lines[i].text;
         FieldSpans(line, kSeparator, spans);
-        if (spans.size() != keys.size()) throw TableError(kFieldCount, tableName, lines[i].number);
-        auto map = std::make_shared<JSONMap>();
-        map->Reserve(keys.size());
-        for (size_t j = 0; j < keys.size(); ++j) {
+        if (spans.size() != keys->size()) throw TableError(kFieldCount, tableName, lines[i].number);
+        std::vector<JSONValue> values(keys->size());
+        for (size_t j = 0; j < keys->size(); ++j) {
             std::string_view field = line.substr(spans[j].first, spans[j].second - spans[j].first);
             if (field.find('\r') != std::string_view::npos) {
                 withoutReturns.clear();
                 AppendWithoutCarriageReturns(withoutReturns, field);
                 field = withoutReturns;
             }
-            JSONValue cell;
+            JSONValue& cell = values[j];
             if (IsPlainInteger(field)) {
                 int64_t n = 0;
                 (void)platform::TryParseInt64(field, n);
@@ -501,9 +551,8 @@ std::optional<std::vector<JSONObject>> JSONObject::TsvToRows(std::string_view va
                 if (!(bare ? ReadBareCell(field, cell) : ReadTextCell(field, cell, scratch)))
                     return std::nullopt;
             }
-            map->Set(keys[j], std::move(cell));
         }
-        rows.emplace_back(std::move(map));
+        rows.emplace_back(std::make_shared<JSONMap>(keys, std::move(values)));
     }
     return rows;
 }

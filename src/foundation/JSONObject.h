@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,31 +68,117 @@ struct JSONValue {
 // Text keys to values in insertion order. Setting a key that exists replaces its value in place, so a
 // key that occurs twice in JSON text keeps the last value at the first one's position.
 class JSONMap {
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
 public:
-    using Entry = std::pair<std::string, JSONValue>;
+    // Key names in order, never changed once built, so the rows of one table share one copy of their
+    // column names and one index instead of each row building its own. A repeated name is found at its
+    // first position.
+    class KeyIndex {
+    public:
+        explicit KeyIndex(std::vector<std::string> names);
+        KeyIndex(const KeyIndex&) = delete;  // the index points into the names
+        KeyIndex& operator=(const KeyIndex&) = delete;
+
+        size_t size() const { return m_names.size(); }
+        const std::string& name(size_t i) const { return m_names[i]; }
+        const std::vector<std::string>& names() const { return m_names; }
+        // The position of the key, or npos.
+        size_t Find(std::string_view key) const;
+
+    private:
+        std::vector<std::string> m_names;
+        std::unordered_map<std::string_view, size_t, KeyHash, std::equal_to<>> m_index;
+    };
+    using KeyIndexPtr = std::shared_ptr<const KeyIndex>;
+
+    // One member seen through iteration.
+    struct Entry {
+        const std::string& first;
+        const JSONValue& second;
+    };
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Entry;
+        using reference = Entry;
+        using pointer = void;
+        using difference_type = std::ptrdiff_t;
+
+        struct Arrow {
+            Entry entry;
+            const Entry* operator->() const { return &entry; }
+        };
+
+        const_iterator() = default;
+        Entry operator*() const { return m_map->At(m_at); }
+        Arrow operator->() const { return {**this}; }
+        const_iterator& operator++() {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++m_at;
+            return before;
+        }
+        const_iterator operator+(difference_type n) const {
+            return {m_map, static_cast<size_t>(static_cast<difference_type>(m_at) + n)};
+        }
+        difference_type operator-(const const_iterator& other) const {
+            return static_cast<difference_type>(m_at) - static_cast<difference_type>(other.m_at);
+        }
+        bool operator==(const const_iterator& other) const {
+            return m_at == other.m_at && m_map == other.m_map;
+        }
+        bool operator!=(const const_iterator& other) const { return !(*this == other); }
+
+    private:
+        friend class JSONMap;
+        const_iterator(const JSONMap* map, size_t at) : m_map(map), m_at(at) {}
+        const JSONMap* m_map = nullptr;
+        size_t m_at = 0;
+    };
+
+    JSONMap() = default;
+    // A map over shared keys: values[i] belongs to keys->name(i); std::invalid_argument unless there is
+    // one value per key. Changing a value keeps the sharing; adding or removing a key gives this map its
+    // own copy of the keys first.
+    JSONMap(KeyIndexPtr keys, std::vector<JSONValue> values);
 
     const JSONValue* Find(std::string_view key) const;
     JSONValue* Find(std::string_view key);
     void Set(std::string_view key, JSONValue value);
     bool Remove(std::string_view key);
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
-    void Reserve(size_t count) { m_entries.reserve(count); }
+    void Reserve(size_t count);
+    // The shared keys, or null when the map holds its own.
+    const KeyIndexPtr& SharedKeys() const { return m_shared; }
 
-    size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
-    std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
-    std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
+    size_t size() const { return m_shared ? m_values.size() : m_entries.size(); }
+    bool empty() const { return size() == 0; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
 
 private:
     // Rows have a few dozen columns, where a scan beats hashing; larger maps get an index.
     static constexpr size_t kIndexFrom = 24;
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
+    using OwnEntry = std::pair<std::string, JSONValue>;
+    Entry At(size_t i) const {
+        if (m_shared) return {m_shared->name(i), m_values[i]};
+        return {m_entries[i].first, m_entries[i].second};
+    }
+    size_t PositionOf(std::string_view key) const;
     void RebuildIndex();
+    void OwnKeys();
 
-    std::vector<Entry> m_entries;
+    // Over shared keys: the keys and one value per key. Otherwise the map's own entries and index.
+    KeyIndexPtr m_shared;
+    std::vector<JSONValue> m_values;
+    std::vector<OwnEntry> m_entries;
     std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> m_index;
 };
 

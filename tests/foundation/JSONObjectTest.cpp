@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -307,6 +308,114 @@ TEST(JSONMap, LargeMapsFindEveryKeyAfterRemovals) {
     EXPECT_EQ(*map.Find("k99")->As<int32_t>(), 99);
     EXPECT_EQ(*map.Find("k50")->As<int32_t>(), -50);
     EXPECT_EQ(map.begin()->first, "k0");
+}
+
+// Table text of `width` integer columns c0, c1, ... and `rows` rows; cell (i, j) holds 100 * i + j.
+std::string NumberTable(int width, int rows) {
+    std::string text;
+    for (int j = 0; j < width; ++j) text += (j ? "\tc" : "c") + std::to_string(j);
+    for (int i = 0; i < rows; ++i) {
+        text += '\n';
+        for (int j = 0; j < width; ++j) text += (j ? "\t" : "") + std::to_string(100 * i + j);
+    }
+    return text + '\n';
+}
+
+// Both sides of the scan-or-index threshold.
+constexpr int kWidths[] = {3, 30};
+
+TEST(JSONMapSharedKeys, RowsOfOneTableShareOneKeyIndexAndFindEveryColumn) {
+    for (const int width : kWidths) {
+        SCOPED_TRACE(width);
+        const std::string text = NumberTable(width, 3);
+        const std::optional<std::vector<JSONObject>> rows = JSONObject::TsvToRows(text, "T");
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->size(), 3u);
+        const JSONMap::KeyIndexPtr& keys = rows->front().Data()->SharedKeys();
+        ASSERT_TRUE(keys);
+        for (size_t i = 0; i < rows->size(); ++i) {
+            const JSONObject& row = (*rows)[i];
+            EXPECT_EQ(row.Data()->SharedKeys(), keys) << "row " << i;
+            for (int j = 0; j < width; ++j)
+                EXPECT_EQ(row.GetLong("c" + std::to_string(j)), static_cast<int64_t>(100 * i) + j);
+            EXPECT_FALSE(row.Data()->Contains("c"));
+            EXPECT_FALSE(row.Data()->Contains("c" + std::to_string(width)));
+        }
+        // The same rows read as JSON hold their own keys, and serialize the same.
+        const std::optional<std::vector<JSONObject>> viaJson =
+            JSONObject("{\"T\":" + *JSONObject::TsvToJson(text) + "}").GetJSONList("T");
+        ASSERT_TRUE(viaJson);
+        for (size_t i = 0; i < rows->size(); ++i) {
+            EXPECT_FALSE((*viaJson)[i].Data()->SharedKeys());
+            EXPECT_EQ((*rows)[i].ToString(), (*viaJson)[i].ToString());
+        }
+    }
+}
+
+TEST(JSONMapSharedKeys, ChangingOneRowActsAsOnItsOwnMapAndLeavesTheOthersAsTheyWere) {
+    struct Case {
+        const char* name;
+        void (*change)(JSONMap&);
+        bool keepsSharing;
+    };
+    const Case cases[] = {
+        {"replace a value", [](JSONMap& m) { m.Set("c1", std::string("new")); }, true},
+        {"add a key", [](JSONMap& m) { m.Set("extra", true); }, false},
+        {"remove the first key", [](JSONMap& m) { EXPECT_TRUE(m.Remove("c0")); }, false},
+        {"remove then add back",
+         [](JSONMap& m) {
+             EXPECT_TRUE(m.Remove("c2"));
+             m.Set("c2", int32_t{-1});
+         },
+         false},
+        {"remove a missing key", [](JSONMap& m) { EXPECT_FALSE(m.Remove("nope")); }, true},
+    };
+    for (const int width : kWidths) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in " + std::to_string(width) + " columns");
+            const std::string text = NumberTable(width, 2);
+            std::optional<std::vector<JSONObject>> rows = JSONObject::TsvToRows(text, "T");
+            std::optional<std::vector<JSONObject>> own =
+                JSONObject("{\"T\":" + *JSONObject::TsvToJson(text) + "}").GetJSONList("T");
+            ASSERT_TRUE(rows && own);
+            const JSONObject& changed = rows->front();
+            const JSONObject& other = (*rows)[1];
+            const std::string otherBefore = other.ToString();
+
+            c.change(*changed.Data());
+            c.change(*own->front().Data());
+
+            EXPECT_EQ(changed.ToString(), own->front().ToString());
+            for (const auto& [key, value] : *own->front().Data()) {
+                const JSONValue* found = changed.Data()->Find(key);
+                ASSERT_NE(found, nullptr) << key;
+                EXPECT_EQ(found->value, value.value) << key;
+            }
+            EXPECT_EQ(changed.Data()->SharedKeys() == other.Data()->SharedKeys(), c.keepsSharing);
+            EXPECT_EQ(other.ToString(), otherBefore);
+            EXPECT_TRUE(other.Data()->SharedKeys());
+        }
+    }
+}
+
+TEST(JSONMapSharedKeys, OneValuePerKeyOrTheMapIsRefused) {
+    const auto keys = std::make_shared<const JSONMap::KeyIndex>(std::vector<std::string>{"a", "b"});
+    EXPECT_THROW(JSONMap(keys, std::vector<JSONValue>(1)), std::invalid_argument);
+    EXPECT_THROW(JSONMap(keys, std::vector<JSONValue>(3)), std::invalid_argument);
+    EXPECT_THROW(JSONMap(nullptr, std::vector<JSONValue>()), std::invalid_argument);
+    const JSONMap map(keys, {int32_t{1}, JSONValue()});
+    EXPECT_EQ(map.size(), 2u);
+    EXPECT_TRUE(map.Find("b")->IsNothing());
+}
+
+TEST(JSONMapSharedKeys, ARepeatedNameIsFoundAtItsFirstPosition) {
+    for (const size_t width : {size_t{3}, size_t{30}}) {
+        std::vector<std::string> names;
+        for (size_t j = 0; j < width; ++j) names.push_back("n" + std::to_string(j));
+        names.back() = "n1";
+        EXPECT_EQ(JSONMap::KeyIndex(names).Find("n1"), 1u) << width;
+        EXPECT_EQ(JSONMap::KeyIndex(names).Find("zz"), std::string_view::npos) << width;
+    }
 }
 
 }  // namespace
