@@ -15,6 +15,13 @@
 
 namespace platform {
 
+AudioSystem::AudioSystem() {
+    // The record's whole buffer and names up front, so even the first plays allocate nothing.
+    m_plays.reserve(2 * kKeptPlays);
+    m_spareClips.resize(2 * kKeptPlays);
+    for (std::string& name : m_spareClips) name.reserve(kClipNameRoom);
+}
+
 void AudioSystem::RecordPlay(std::string_view clip, const AudioPlay& play) {
     const auto count = m_playCounts.find(clip);
     if (count != m_playCounts.end()) {
@@ -45,6 +52,7 @@ int AudioSystem::playCount(std::string_view clip) const {
 }
 
 void AudioSystem::ClearPlays() {
+    for (AudioPlay& play : m_plays) m_spareClips.push_back(std::move(play.clip));
     m_plays.clear();
     m_playCounts.clear();
 }
@@ -88,6 +96,11 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view resource
     auto clip = AudioClip::Create(key, length->second);
     m_clips.emplace(std::move(key), clip);
     return clip;
+}
+
+const std::unordered_map<std::string, float>& AudioSystem::listedClips() {
+    if (!m_metadataLoaded) LoadMetadata();
+    return m_lengths;
 }
 
 void AudioSystem::ReleaseClips() {

@@ -29,6 +29,8 @@ struct AudioPlay {
 // `Application::current().System<AudioSystem>()`.
 class AudioSystem : public FrameSystem {
 public:
+    AudioSystem();
+
     void Add(AudioSource* s);
     void Remove(AudioSource* s);
 
@@ -48,11 +50,17 @@ public:
 
     // The clip cache behind AudioClip::Load.
     std::shared_ptr<const AudioClip> LoadClip(std::string_view resourcePath);
+    // Every clip the metadata lists, by resource path (read on first need), so a game can load them
+    // before it plays them.
+    const std::unordered_map<std::string, float>& listedClips();
     // Forgets the metadata and every cached clip (clips in use stay valid).
     void ReleaseClips();
 
 private:
     void LoadMetadata();
+
+    // Room a reused clip name starts with, enough for the game's resource paths.
+    static constexpr std::size_t kClipNameRoom = 48;
 
     std::vector<AudioSource*> m_sources;
     int m_walking = 0;

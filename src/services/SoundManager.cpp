@@ -8,6 +8,8 @@
 #include "foundation/PrefsManager.h"
 #include "foundation/ResourcesManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Application.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -47,6 +49,15 @@ void SoundManager::init() {
     for (int i = static_cast<int>(effectSoundName::btn_main);
          i <= static_cast<int>(effectSoundName::swim_basic); ++i)
         Preload(SoundType::effect, EnumName(static_cast<effectSoundName>(i)));
+    // The rest of the listed clips too, so that no play loads one.
+    for (const auto& listed :
+         platform::Application::current().System<platform::AudioSystem>().listedClips()) {
+        if (m_sounds.contains(std::string_view(listed.first))) continue;
+        if (std::shared_ptr<const platform::AudioClip> clip = platform::AudioClip::Load(listed.first))
+            m_sounds.emplace(listed.first, std::move(clip));
+    }
+    // Idle voices never outnumber the voices made; room for a busy scene's worth up front.
+    m_soundObjectPool.reserve(kPooledVoicesRoom);
     // The settings store's toggles sit below this layer and reach the live service through this hook.
     PrefsManager::hooks().applySoundVolumes = [] {
         if (SoundManager* sound = s_instance.get()) sound->ChangeVolum();
@@ -116,13 +127,7 @@ void SoundManager::Play(SoundType soundType, std::string_view name, bool isLoop,
     info.lastPlayTime = now;
     info.lastSoundObj = voice;
 
-    ActiveSoundInfo* infoPtr = &info;  // map nodes stay put and entries are never removed
-    voice->PlaySound(
-        std::move(clip),
-        [manager = platform::Ref<SoundManager>(this), infoPtr, self = platform::Ref<SoundObject>(voice)] {
-            if (manager && self) manager->ReturnToPool(*infoPtr, self.get());
-        },
-        m_effectVolume, isLoop);
+    voice->PlaySound(std::move(clip), m_effectVolume, isLoop);
 }
 
 SoundObject* SoundManager::TakeIdleVoice() {
@@ -139,8 +144,38 @@ SoundObject* SoundManager::TakeIdleVoice() {
     if (!copy) return nullptr;
     copy->transform()->localPosition(platform::Vector3{});
     SoundObject* voice = copy->GetComponentInChildren<SoundObject>(true);
-    if (!voice) platform::Destroy(copy);
+    if (!voice) {
+        platform::Destroy(copy);
+        return nullptr;
+    }
+    voice->endHook([manager = platform::Ref<SoundManager>(this), self = platform::Ref<SoundObject>(voice)] {
+        if (manager && self) manager->VoiceEnded(self.get());
+    });
     return voice;
+}
+
+void SoundManager::VoiceEnded(SoundObject* voice) {
+    // A voice belongs to the entry of the clip it plays; without its source, look through every entry.
+    const platform::AudioSource* source = voice->audioSource.get();
+    if (source && source->clip()) {
+        if (auto found = m_activeSoundInfo.find(source->clip()); found != m_activeSoundInfo.end()) {
+            ReturnToPool(found->second, voice);
+            return;
+        }
+    }
+    for (auto& [clip, info] : m_activeSoundInfo) {
+        const bool assigned =
+            std::any_of(info.activeSoundObjList.begin(), info.activeSoundObjList.end(),
+                        [voice](const platform::Ref<SoundObject>& v) { return v.get() == voice; });
+        if (assigned) {
+            ReturnToPool(info, voice);
+            return;
+        }
+    }
+    const bool pooled =
+        std::any_of(m_soundObjectPool.begin(), m_soundObjectPool.end(),
+                    [voice](const platform::Ref<SoundObject>& v) { return v.get() == voice; });
+    if (!pooled) m_soundObjectPool.emplace_back(voice);
 }
 
 void SoundManager::ReturnToPool(ActiveSoundInfo& info, SoundObject* voice) {

@@ -109,8 +109,11 @@ private:
     void Play(SoundType soundType, std::string_view name, bool isLoop, bool guarded);
     SoundObject* TakeIdleVoice();
     void ReturnToPool(ActiveSoundInfo& info, SoundObject* voice);
+    void VoiceEnded(SoundObject* voice);
     void Preload(SoundType soundType, std::string_view name);
     const std::string& PathOf(SoundType soundType, std::string_view name);
+
+    static constexpr size_t kPooledVoicesRoom = 32;
 
     inline static platform::Ref<SoundManager> s_instance;
 

@@ -6,9 +6,21 @@ namespace Tollbrook {
 
 bool SoundObject::PlaySound(std::shared_ptr<const platform::AudioClip> clip, std::function<void()> endAction,
                             float volum, bool isLoop) {
-    platform::AudioSource* source = audioSource.get();
-    if (!source) return false;
+    if (!audioSource) return false;
     m_endAction = std::move(endAction);
+    m_hookPending = false;
+    return Start(std::move(clip), volum, isLoop);
+}
+
+bool SoundObject::PlaySound(std::shared_ptr<const platform::AudioClip> clip, float volum, bool isLoop) {
+    if (!audioSource) return false;
+    m_endAction = nullptr;
+    m_hookPending = true;
+    return Start(std::move(clip), volum, isLoop);
+}
+
+bool SoundObject::Start(std::shared_ptr<const platform::AudioClip> clip, float volum, bool isLoop) {
+    platform::AudioSource* source = audioSource.get();
     source->clip(std::move(clip));
     source->volume(volum);
     source->loop(isLoop);
@@ -31,7 +43,12 @@ void SoundObject::StopSound() {
     if (platform::AudioSource* source = audioSource.get()) source->Stop();
     // Taken out first, so an action that plays this voice again keeps its own new action.
     std::function<void()> action = std::exchange(m_endAction, nullptr);
-    if (action) action();
+    const bool hook = std::exchange(m_hookPending, false);
+    if (action) {
+        action();
+    } else if (hook && m_endHook) {
+        m_endHook();
+    }
 }
 
 platform::Routine SoundObject::AutoStopSound() {

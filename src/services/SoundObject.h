@@ -26,15 +26,23 @@ public:
     // and the clip starts at once.
     bool PlaySound(std::shared_ptr<const platform::AudioClip> clip, std::function<void()> endAction,
                    float volum, bool isLoop);
+    // The same, ending with the voice's end hook instead of an action of its own.
+    bool PlaySound(std::shared_ptr<const platform::AudioClip> clip, float volum, bool isLoop);
     // Loads the clip from the built-in resources first; false when there is no such clip.
     bool PlaySound(std::string_view soundPath, std::function<void()> endAction, float volum, bool isLoop);
-    // Stops the source, then runs the end action once.
+    // Stops the source, then runs the end action (or the end hook) once.
     void StopSound();
+    // Set once by the owner of a pool: one action for every play started without its own, so that a
+    // play needs no new action.
+    void endHook(std::function<void()> hook) { m_endHook = std::move(hook); }
 
 private:
+    bool Start(std::shared_ptr<const platform::AudioClip> clip, float volum, bool isLoop);
     platform::Routine AutoStopSound();
 
     std::function<void()> m_endAction;
+    std::function<void()> m_endHook;
+    bool m_hookPending = false;
 };
 
 }  // namespace Tollbrook

@@ -93,3 +93,45 @@ TEST(SoundObject, RefusesWithoutASourceOrAClip) {
     EXPECT_EQ(v.source->clip()->name(), "effect/short");
     EXPECT_EQ(ends, 0);
 }
+
+TEST(SoundObject, APlayWithoutItsOwnActionEndsWithTheEndHookOnce) {
+    struct Case {
+        const char* name;
+        bool ownActionLast;  // the last start brings its own action
+        int hookRuns;
+        int actionRuns;
+    };
+    for (const Case& c : std::vector<Case>{{"hook", false, 1, 0}, {"own action", true, 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        SoundTestScene s;
+        Voice v;
+        int hooks = 0;
+        int actions = 0;
+        v.voice->endHook([&] { ++hooks; });
+        auto clip = platform::AudioClip::Create("effect/x", 0.3f);
+        // The first start is replaced before it ends, whichever kind it was.
+        ASSERT_TRUE(v.voice->PlaySound(clip, 1, false));
+        if (c.ownActionLast) {
+            ASSERT_TRUE(v.voice->PlaySound(
+                clip, [&] { ++actions; }, 1, false));
+        } else {
+            ASSERT_TRUE(v.voice->PlaySound(
+                clip, [&] { ++actions; }, 1, false));
+            ASSERT_TRUE(v.voice->PlaySound(clip, 1, false));
+        }
+        s.app->RunFor(1);
+        v.voice->StopSound();  // nothing pending any more
+        EXPECT_EQ(hooks, c.hookRuns);
+        EXPECT_EQ(actions, c.actionRuns);
+    }
+}
+
+TEST(SoundObject, APlayWithoutAnEndHookOrASourceIsSafe) {
+    SoundTestScene s;
+    Voice v;
+    ASSERT_TRUE(v.voice->PlaySound(platform::AudioClip::Create("effect/x", 0.3f), 1, false));
+    s.app->RunFor(1);
+    EXPECT_FALSE(v.source->isPlaying());
+    v.voice->audioSource.reset();
+    EXPECT_FALSE(v.voice->PlaySound(platform::AudioClip::Create("effect/x", 0.3f), 1, false));
+}
