@@ -6,7 +6,9 @@ function(kw_settings target)
   if(kind STREQUAL "INTERFACE_LIBRARY")
     return()
   endif()
-  target_compile_options(${target} PRIVATE -Wall -Wextra -ffp-contract=off)
+  # -Wshadow: a parameter or local that hides a member or an outer name reads as the other one.
+  # -Wmissing-declarations: a function no header declares is file-local and belongs in an unnamed namespace.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wmissing-declarations -ffp-contract=off)
   if(KW_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

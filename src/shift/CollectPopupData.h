@@ -8,7 +8,7 @@ namespace Tollbrook {
 // farm open the book, while the book itself lives above the shift.
 class CollectPopupData : public PopupData {
 public:
-    CollectPopupData(bool isHideCustomer, int index) : isHideCustomer(isHideCustomer), Index(index) {}
+    CollectPopupData(bool hideCustomer, int index) : isHideCustomer(hideCustomer), Index(index) {}
 
     // True shows the customer and farm tab buttons, false hides them.
     bool isHideCustomer = false;

@@ -124,12 +124,12 @@ void GuestObject::PlayEffect(std::string_view name) {
 }
 
 void GuestObject::SetRecipes(std::shared_ptr<Recipes> order, bool isBoss,
-                             std::function<void()> onShowOrderSheet) {
+                             std::function<void()> onOrderSheetShown) {
     m_receivedCandyData = nullptr;
     m_recipes = std::move(order);
     Status = CommonStatus::Play;
     m_isOutCharacter = false;
-    this->onShowOrderSheet = std::move(onShowOrderSheet);
+    onShowOrderSheet = std::move(onOrderSheetShown);
     m_vip.reset();
     cacheSceneObject()->SetActive(true);
     HideOrderSheet();

@@ -72,8 +72,8 @@ public:
     // The payment: price of the served items plus the tip.
     int64_t totalCompletePrice() const { return m_totalCompletePrice; }
 
-    // Seats a guest with `order`; `onShowOrderSheet` runs once its order sheet shows.
-    void SetRecipes(std::shared_ptr<Recipes> order, bool isBoss, std::function<void()> onShowOrderSheet);
+    // Seats a guest with `order`; `onOrderSheetShown` runs once its order sheet shows.
+    void SetRecipes(std::shared_ptr<Recipes> order, bool isBoss, std::function<void()> onOrderSheetShown);
     void AppearCharacer();
     // The character tween's finish handler, bound in the template.
     void FinishedCharacterTween();

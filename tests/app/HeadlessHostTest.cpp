@@ -90,9 +90,9 @@ struct CleanProcess {
 
 // A test application on the sample content with the runner stepping it at the fixed 1/60 s.
 struct HostRun {
-    explicit HostRun(uint64_t seed, std::function<void(HostRun&)> afterFrame = {},
+    explicit HostRun(uint64_t seed, std::function<void(HostRun&)> onFrame = {},
                      std::function<void()> beforeEnter = {})
-        : t({.contentRoot = ContentRoot(), .seed = seed}), afterFrame(std::move(afterFrame)) {
+        : t({.contentRoot = ContentRoot(), .seed = seed}), afterFrame(std::move(onFrame)) {
         HostOptions options;
         options.beforeEnter = std::move(beforeEnter);
         options.tick = [this] {

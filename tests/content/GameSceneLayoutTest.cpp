@@ -550,8 +550,8 @@ TEST_P(GameSceneStageTest, TheControllerSetsOutTheStationsAndMachineOfTheStage) 
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleStages, GameSceneStageTest, ::testing::ValuesIn(kStageCases),
-                         [](const ::testing::TestParamInfo<StageCase>& info) {
-                             return "Stage" + std::to_string(info.param.stage);
+                         [](const ::testing::TestParamInfo<StageCase>& paramInfo) {
+                             return "Stage" + std::to_string(paramInfo.param.stage);
                          });
 
 // The tagged colliders at a world point, in query order.

@@ -322,11 +322,11 @@ TEST_F(DataTableTest, AMissingTableIsAnErrorNamingIt) {
 class RecordingObserver : public TableObserver {
 public:
     void OnRows(std::string_view table, const std::vector<JSONObject>& rows,
-                const std::vector<int>& lines) override {
+                const std::vector<int>& rowLines) override {
         tables.emplace_back(table);
         rowCounts.push_back(rows.size());
-        this->lines = lines;
-        if (refuse) throw TableError("refused", table, lines.empty() ? 0 : lines.front());
+        lines = rowLines;
+        if (refuse) throw TableError("refused", table, rowLines.empty() ? 0 : rowLines.front());
     }
     std::vector<std::string> tables;
     std::vector<size_t> rowCounts;

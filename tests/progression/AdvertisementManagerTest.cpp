@@ -81,15 +81,16 @@ TEST_P(AdvertisementManagerPathTest, AnswersExactlyOnceAndReleasesTheIndicatorIt
     EXPECT_EQ(e.params[2].second, c.answer ? "True" : "False");
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, AdvertisementManagerPathTest,
-                         ::testing::Values(PathCase{"Rewarded", VideoOutcome::Rewarded, true},
-                                           PathCase{"ClosedWithoutReward", VideoOutcome::ClosedWithoutReward, false},
-                                           PathCase{"NoFill", VideoOutcome::NoFill, false},
-                                           PathCase{"LoadFailed", VideoOutcome::LoadFailed, false},
-                                           PathCase{"Offline", VideoOutcome::Offline, false},
-                                           PathCase{"RewardedLongAfterClosed", VideoOutcome::RewardedAfterClosed, false},
-                                           PathCase{"LateLoaded", VideoOutcome::LateLoaded, false}),
-                         [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Paths, AdvertisementManagerPathTest,
+    ::testing::Values(PathCase{"Rewarded", VideoOutcome::Rewarded, true},
+                      PathCase{"ClosedWithoutReward", VideoOutcome::ClosedWithoutReward, false},
+                      PathCase{"NoFill", VideoOutcome::NoFill, false},
+                      PathCase{"LoadFailed", VideoOutcome::LoadFailed, false},
+                      PathCase{"Offline", VideoOutcome::Offline, false},
+                      PathCase{"RewardedLongAfterClosed", VideoOutcome::RewardedAfterClosed, false},
+                      PathCase{"LateLoaded", VideoOutcome::LateLoaded, false}),
+    [](const ::testing::TestParamInfo<PathCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(AdvertisementManagerTest, TheAnswerComesATenthOfASecondAfterTheDecidingEvent) {
     t.video().Script(VideoOutcome::NoFill);

@@ -86,12 +86,12 @@ struct GridScene {
         obj->transform()->localPosition({-150, 150, 0});
         grid = obj->AddComponent<TestGrid>();
         if (withTemplate)
-            grid->listItem = ObjectTemplate("Cell", [this](platform::SceneObject& root) {
+            grid->listItem = ObjectTemplate("Cell", [this](platform::SceneObject& cell) {
                 ++created;
-                auto* w = root.AddComponent<platform::UIWidget>();
+                auto* w = cell.AddComponent<platform::UIWidget>();
                 w->pivot(platform::UIPivot::TopLeft);
                 w->SetDimensions(100, 100);
-                root.AddComponent<TestCell>()->poison = poison;
+                cell.AddComponent<TestCell>()->poison = poison;
             });
     }
 

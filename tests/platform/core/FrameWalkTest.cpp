@@ -193,9 +193,9 @@ TEST_P(FrameWalkTest, CallsLiveBehavioursInAddOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, FrameWalkTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<WalkCase>& info) {
+                         [](const ::testing::TestParamInfo<WalkCase>& paramInfo) {
                              std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
+                             for (const char* p = paramInfo.param.name; *p; ++p)
                                  name += (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') ? *p : '_';
                              return name;
                          });

@@ -188,8 +188,8 @@ TEST_P(SettingsStoreTest, PendingChangesCountsEachChangedKeyOnceUntilCommit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreTest, ::testing::Values(Backend::Memory, Backend::Sqlite),
-                         [](const ::testing::TestParamInfo<Backend>& info) {
-                             return info.param == Backend::Memory ? "Memory" : "Sqlite";
+                         [](const ::testing::TestParamInfo<Backend>& paramInfo) {
+                             return paramInfo.param == Backend::Memory ? "Memory" : "Sqlite";
                          });
 
 }  // namespace
