@@ -49,12 +49,14 @@ void SoundManager::init() {
     for (int i = static_cast<int>(effectSoundName::btn_main);
          i <= static_cast<int>(effectSoundName::swim_basic); ++i)
         Preload(SoundType::effect, EnumName(static_cast<effectSoundName>(i)));
-    // The rest of the listed clips too, so that no play loads one.
+    // The rest of the listed clips too, so that no play loads one. They load as a play would, so a
+    // delivered Sound bundle's copy still comes before the shipped one.
     for (const auto& listed :
          platform::Application::current().System<platform::AudioSystem>().listedClips()) {
         if (m_sounds.contains(std::string_view(listed.first))) continue;
-        if (std::shared_ptr<const platform::AudioClip> clip = platform::AudioClip::Load(listed.first))
-            m_sounds.emplace(listed.first, std::move(clip));
+        std::shared_ptr<AudioClipAsset> asset =
+            ResourcesManager::LoadAsset<AudioClipAsset>(AssetBundleType::Sound, listed.first);
+        if (asset && asset->clip()) m_sounds.emplace(listed.first, asset->clip());
     }
     // Idle voices never outnumber the voices made; room for a busy scene's worth up front.
     m_soundObjectPool.reserve(kPooledVoicesRoom);
