@@ -9,17 +9,17 @@ bool SoundObject::PlaySound(std::shared_ptr<const platform::AudioClip> clip, std
     if (!audioSource) return false;
     m_endAction = std::move(endAction);
     m_hookPending = false;
-    return Start(std::move(clip), volum, isLoop);
+    return StartClip(std::move(clip), volum, isLoop);
 }
 
 bool SoundObject::PlaySound(std::shared_ptr<const platform::AudioClip> clip, float volum, bool isLoop) {
     if (!audioSource) return false;
     m_endAction = nullptr;
     m_hookPending = true;
-    return Start(std::move(clip), volum, isLoop);
+    return StartClip(std::move(clip), volum, isLoop);
 }
 
-bool SoundObject::Start(std::shared_ptr<const platform::AudioClip> clip, float volum, bool isLoop) {
+bool SoundObject::StartClip(std::shared_ptr<const platform::AudioClip> clip, float volum, bool isLoop) {
     platform::AudioSource* source = audioSource.get();
     source->clip(std::move(clip));
     source->volume(volum);

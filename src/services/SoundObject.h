@@ -37,7 +37,7 @@ public:
     void endHook(std::function<void()> hook) { m_endHook = std::move(hook); }
 
 private:
-    bool Start(std::shared_ptr<const platform::AudioClip> clip, float volum, bool isLoop);
+    bool StartClip(std::shared_ptr<const platform::AudioClip> clip, float volum, bool isLoop);
     platform::Routine AutoStopSound();
 
     std::function<void()> m_endAction;
