@@ -4,13 +4,13 @@
 
 #include <vector>
 
+#include "platform/allocations/AllocationCounter.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/tween/TweenPosition.h"
-#include "support/AllocationCounter.h"
 
 using namespace platform;
 
@@ -67,9 +67,9 @@ void BM_BusyFrame(benchmark::State& state) {
     for (Ticker* ticker : idle) ticker->enabled(false);
     t.Step(120);  // warm up: starts done, vectors at their working size
 
-    const size_t before = bench::AllocationCount();
+    const size_t before = platform::AllocationCount();
     for (auto _ : state) t.Step();
-    const size_t allocations = bench::AllocationCount() - before;
+    const size_t allocations = platform::AllocationCount() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }

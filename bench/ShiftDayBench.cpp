@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <fstream>
 
+#include "platform/allocations/AllocationCounter.h"
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/testing/TestApplication.h"
 #include "player/HeadlessHost.h"
 #include "shift/GameLayer.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -63,9 +63,9 @@ struct FrameAllocations {
             const bool switching = t.app().scenes().switchPending();
             if (!layer) layer = platform::World::current().FindFirstActive<Tollbrook::GameLayer>();
             const bool dayWasOn = layer && !layer->IsEndOfDay();
-            const size_t before = bench::AllocationCount();
+            const size_t before = platform::AllocationCount();
             t.Step();
-            const size_t made = bench::AllocationCount() - before;
+            const size_t made = platform::AllocationCount() - before;
             const bool dayEnded = dayWasOn && layer && layer->IsEndOfDay();
             if (!switching && !sceneStarting && !dayEnded) {
                 ++frames;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/Config.h"
+#include "platform/allocations/AllocationCounter.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Camera.h"
 #include "platform/core/World.h"
@@ -21,7 +22,6 @@
 #include "shift/OrderManager.h"
 #include "shift/stations/BasketObject.h"
 #include "shift/stations/BlenderObject.h"
-#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -109,13 +109,13 @@ void BM_BusiestShiftFrame(benchmark::State& state) {
     for (const auto& cell : coins->m_effectCells)
         if (cell && cell->Status == Tollbrook::CommonStatus::Play) ++flying;
 
-    const size_t before = bench::AllocationCount();
+    const size_t before = platform::AllocationCount();
     int frames = 0;
     for (auto _ : state) {
         t.Step();
         ++frames;
     }
-    const size_t allocations = bench::AllocationCount() - before;
+    const size_t allocations = platform::AllocationCount() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
     state.counters["blenders_mixing"] = mixing;

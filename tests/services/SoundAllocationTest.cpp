@@ -1,58 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
 #include "SoundTestScene.h"
+#include "platform/allocations/AllocationCounter.h"
 #include "services/SoundManager.h"
-
-// Counts this program's heap allocations, so a test can tell that steady play makes none.
-namespace {
-std::atomic<size_t> g_allocations{0};
-}  // namespace
-
-// Every plain form is replaced, so that whatever one form allocates another form can free.
-namespace {
-void* Counted(std::size_t size) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = Counted(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Counted(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Counted(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Counted(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 using namespace Tollbrook;
 using Type = SoundManager::SoundType;
@@ -77,9 +29,9 @@ TEST(SoundPlay, ARepeatedPlayAllocatesNothing) {
         };
         // The first round makes the voices and the clips' entries; later rounds only reuse them.
         for (int round = 0; round < 3; ++round) {
-            const size_t before = g_allocations.load();
+            const size_t before = platform::AllocationCount();
             for (std::string_view name : {"short", "walk", "boom"}) play(name);
-            const size_t made = g_allocations.load() - before;
+            const size_t made = platform::AllocationCount() - before;
             if (round > 0) {
                 EXPECT_EQ(made, 0u) << "round " << round;
             }
