@@ -422,14 +422,6 @@ void FieldSpans(std::string_view line, char separator, std::vector<std::pair<siz
     }
 }
 
-bool IsJsonBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-bool EndsJsonToken(char c) {
-    return IsJsonBlank(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
-}
-
 // A whole number of at most 18 digits, optionally negative: bare for certain, and exact as a 64-bit one.
 bool IsPlainInteger(std::string_view field) {
     size_t k = !field.empty() && field[0] == '-' ? 1 : 0;
@@ -444,7 +436,7 @@ bool IsPlainInteger(std::string_view field) {
 // point, a comma or one of the letters n, i, t and f.
 bool IsBareCell(std::string_view field) {
     size_t k = 0;
-    while (k < field.size() && (field[k] == ' ' || (field[k] >= '\t' && field[k] <= '\r'))) ++k;
+    while (k < field.size() && JSONText::IsBlank(field[k])) ++k;
     if (k == field.size()) return false;
     const unsigned char c = static_cast<unsigned char>(field[k]);
     if (c >= 0x80 || c == '"') return false;
@@ -459,30 +451,13 @@ bool IsBareCell(std::string_view field) {
 // token between blanks. False when more follows the token, which breaks the JSON of the whole table.
 bool ReadBareCell(std::string_view field, JSONValue& out) {
     size_t k = 0;
-    while (k < field.size() && IsJsonBlank(field[k])) ++k;
+    while (k < field.size() && JSONText::IsBlank(field[k])) ++k;
     const size_t start = k;
-    while (k < field.size() && !EndsJsonToken(field[k])) ++k;
+    while (k < field.size() && !JSONText::EndsToken(field[k])) ++k;
     const std::string_view token = field.substr(start, k - start);
-    while (k < field.size() && IsJsonBlank(field[k])) ++k;
+    while (k < field.size() && JSONText::IsBlank(field[k])) ++k;
     if (token.empty() || k != field.size()) return false;
-    const char c = token[0];
-    if (c == '-' || (c >= '0' && c <= '9')) {
-        if (token.find('.') == std::string_view::npos) {
-            int64_t n = 0;
-            if (!platform::TryParseInt64(token, n)) n = 0;
-            out = JSONValue(n);
-        } else {
-            double d = 0.0;
-            if (!platform::TryParseDouble(token, d)) d = 0.0;
-            out = JSONValue(d);
-        }
-    } else if (token == "true") {
-        out = JSONValue(true);
-    } else if (token == "false") {
-        out = JSONValue(false);
-    } else {
-        out = JSONValue();
-    }
+    out = JSONText::BareTokenValue(token);
     return true;
 }
 

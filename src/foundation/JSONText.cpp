@@ -9,15 +9,6 @@
 namespace Tollbrook {
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-// Where a number token or a bare word ends.
-bool EndsToken(char c) {
-    return IsBlank(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
-}
-
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -59,7 +50,7 @@ private:
     bool AtEnd() const { return m_pos >= m_s.size(); }
     char Peek() const { return m_s[m_pos]; }
     void SkipBlanks() {
-        while (!AtEnd() && IsBlank(Peek())) ++m_pos;
+        while (!AtEnd() && JSONText::IsBlank(Peek())) ++m_pos;
     }
 
     bool ReadValue(JSONValue& out, int depth) {
@@ -74,28 +65,10 @@ private:
             return true;
         }
         const size_t start = m_pos;
-        while (!AtEnd() && !EndsToken(Peek())) ++m_pos;
+        while (!AtEnd() && !JSONText::EndsToken(Peek())) ++m_pos;
         const std::string_view token = m_s.substr(start, m_pos - start);
         if (token.empty()) return false;  // a structural character where a value belongs
-        if (c == '-' || (c >= '0' && c <= '9')) {
-            if (token.find('.') == std::string_view::npos) {
-                int64_t n = 0;
-                if (!platform::TryParseInt64(token, n)) n = 0;
-                out = JSONValue(n);
-            } else {
-                double d = 0.0;
-                if (!platform::TryParseDouble(token, d)) d = 0.0;
-                out = JSONValue(d);
-            }
-            return true;
-        }
-        if (token == "true") {
-            out = JSONValue(true);
-        } else if (token == "false") {
-            out = JSONValue(false);
-        } else {
-            out = JSONValue();  // null, and every other bare word
-        }
+        out = JSONText::BareTokenValue(token);
         return true;
     }
 
@@ -254,6 +227,23 @@ private:
 };
 
 }  // namespace
+
+JSONValue JSONText::BareTokenValue(std::string_view token) {
+    const char c = token[0];
+    if (c == '-' || (c >= '0' && c <= '9')) {
+        if (token.find('.') == std::string_view::npos) {
+            int64_t n = 0;
+            if (!platform::TryParseInt64(token, n)) n = 0;
+            return JSONValue(n);
+        }
+        double d = 0.0;
+        if (!platform::TryParseDouble(token, d)) d = 0.0;
+        return JSONValue(d);
+    }
+    if (token == "true") return JSONValue(true);
+    if (token == "false") return JSONValue(false);
+    return JSONValue();  // null, and every other bare word
+}
 
 JSONValue JSONText::Read(std::string_view text) {
     JSONValue value;

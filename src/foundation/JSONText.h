@@ -20,6 +20,16 @@ public:
     static void Append(std::string& out, const JSONValue& value);
     static void AppendQuoted(std::string& out, std::string_view text);
 
+    // The blanks the reader skips between tokens, and where a number token or a bare word ends.
+    static bool IsBlank(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    }
+    static bool EndsToken(char c) {
+        return IsBlank(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
+    }
+    // The value of one unquoted token (not empty) by the rules above.
+    static JSONValue BareTokenValue(std::string_view token);
+
     // Nesting deeper than this is refused as malformed, so hostile text cannot exhaust the stack.
     static constexpr int kMaxDepth = 256;
 };
