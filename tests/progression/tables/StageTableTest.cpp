@@ -66,11 +66,9 @@ TEST(StageTable, LoadingTwiceHoldsEveryRowTwice) {
 }
 
 TEST(StageTable, MissingResourceIsATableErrorAndLeavesTheTableAsItWas) {
-    {
-        TableFixture f;
-        f.Load<StageTable>(kStages);
-    }
-    TableFixture empty;
+    TableFixture f;
+    f.Load<StageTable>(kStages);
+    f.Remove("Stages");
     try {
         StageTable().loadDatas();
         ADD_FAILURE() << "no error";

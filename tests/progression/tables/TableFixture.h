@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,18 +9,24 @@
 #include <gtest/gtest.h>
 
 #include "foundation/TableError.h"
+#include "platform/base/ProcessState.h"
 #include "platform/resources/Resources.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 
 // A test application over a temporary content folder that the test fills with table texts; the folder
-// goes when the fixture does.
+// goes when the fixture does. The game's process-wide state (singletons, their event subscribers, loaded
+// tables) starts fresh with each fixture and goes with it, so tests sharing a process stay apart.
 class TableFixture {
 public:
     TableFixture()
-        : m_app(std::make_unique<platform::TestApplication>(platform::TestOptions{m_content.path()})) {}
+        : m_reset((platform::ProcessState::ResetAll(), 0)),
+          m_app(std::make_unique<platform::TestApplication>(platform::TestOptions{m_content.path()})) {}
     // The application goes before its content folder.
-    ~TableFixture() { m_app.reset(); }
+    ~TableFixture() {
+        m_app.reset();
+        platform::ProcessState::ResetAll();
+    }
     TableFixture(const TableFixture&) = delete;
     TableFixture& operator=(const TableFixture&) = delete;
 
@@ -27,6 +34,12 @@ public:
     void Write(std::string_view name, std::string_view text) const {
         m_content.Write(std::string(name) + ".txt", text);
         // Resources keep the texts they read; a rewritten table must be read afresh.
+        m_app->app().resources().ReleaseUnused();
+    }
+
+    // Takes the table resource `name` away, as from content that lacks it.
+    void Remove(std::string_view name) const {
+        std::filesystem::remove(m_content / (std::string(name) + ".txt"));
         m_app->app().resources().ReleaseUnused();
     }
 
@@ -39,6 +52,7 @@ public:
     }
 
 private:
+    int m_reset;
     platform::TempFolder m_content{"kettlewood-tables"};
     std::unique_ptr<platform::TestApplication> m_app;
 };
