@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -19,6 +20,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/net/MainLoopQueue.h"
 
 // Header-only so any test program can use it without linking the testing library.
 namespace platform::nettest {
@@ -315,6 +318,17 @@ inline void LocalHttpServer::Handle(int connection) {
         sent += static_cast<std::size_t>(put);
     }
     ::close(connection);
+}
+
+// Drains the main-loop queue frame by frame until `finished` holds, with a bound so a broken client fails
+// the test instead of hanging it; whether it held.
+inline bool DrainUntil(MainLoopQueue& queue, const std::function<bool()>& finished, int maxFrames = 800) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        queue.Drain();
+        if (finished()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 }  // namespace platform::nettest

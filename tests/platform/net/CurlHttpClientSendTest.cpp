@@ -13,16 +13,8 @@
 namespace platform {
 namespace {
 
+using nettest::DrainUntil;
 using nettest::LocalHttpServer;
-
-bool DrainUntil(MainLoopQueue& queue, const std::function<bool()>& finished, int maxFrames = 800) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-        queue.Drain();
-        if (finished()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
 
 CurlHttpOptions LocalOnly() {
     CurlHttpOptions options;

@@ -16,18 +16,9 @@
 namespace platform {
 namespace {
 
+using nettest::DrainUntil;
 using nettest::LocalHttpServer;
 using Clock = std::chrono::steady_clock;
-
-// Frames until `finished` holds, with a bound so a broken client fails the test instead of hanging it.
-bool DrainUntil(MainLoopQueue& queue, const std::function<bool()>& finished, int maxFrames = 800) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-        queue.Drain();
-        if (finished()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
 
 CurlHttpOptions LocalOnly() {
     CurlHttpOptions options;
