@@ -38,16 +38,20 @@ const std::string& RowsJson() {
     return json;
 }
 
-void TableTextToRows(benchmark::State& state) {
-    const std::string_view text = TableText();
+// Table text to rows, the whole text per iteration.
+void TextToRows(benchmark::State& state, std::string_view name, std::string_view text) {
     size_t rows = 0;
     for (auto _ : state) {
-        std::optional<std::vector<Tollbrook::JSONObject>> list = Tollbrook::DataTable::RowsOf("Bench", text);
+        std::optional<std::vector<Tollbrook::JSONObject>> list = Tollbrook::DataTable::RowsOf(name, text);
         rows = list->size();
         benchmark::DoNotOptimize(list);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
     state.counters["rows"] = static_cast<double>(rows);
+}
+
+void TableTextToRows(benchmark::State& state) {
+    TextToRows(state, "Bench", TableText());
 }
 BENCHMARK(TableTextToRows)->Unit(benchmark::kMillisecond);
 
@@ -70,15 +74,7 @@ const std::string& WideTableText() {
 }
 
 void WideTableTextToRows(benchmark::State& state) {
-    const std::string_view text = WideTableText();
-    size_t rows = 0;
-    for (auto _ : state) {
-        std::optional<std::vector<Tollbrook::JSONObject>> list = Tollbrook::DataTable::RowsOf("Wide", text);
-        rows = list->size();
-        benchmark::DoNotOptimize(list);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-    state.counters["rows"] = static_cast<double>(rows);
+    TextToRows(state, "Wide", WideTableText());
 }
 BENCHMARK(WideTableTextToRows)->Unit(benchmark::kMillisecond);
 
