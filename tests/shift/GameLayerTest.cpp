@@ -14,14 +14,12 @@
 #include "progression/QBUser.h"
 #include "progression/SkillType.h"
 #include "progression/StageRecordManager.h"
-#include "progression/StageRecordType.h"
 #include "progression/TownBuff.h"
 #include "progression/TownManager.h"
 #include "progression/TownRecord.h"
 #include "progression/TownRecordManager.h"
 #include "progression/Wealth.h"
 #include "services/PopupUI.h"
-#include "services/SoundLoopManager.h"
 
 using namespace Tollbrook;
 using Tollbrook::testing::ResultProbePopup;
@@ -156,33 +154,6 @@ TEST_F(GameLayerTest, TheTownsMachineIsTheOneSetUp) {
     }
 }
 
-TEST_F(GameLayerTest, StartOpensTheDayAndItsQuestPopupForOneAndAHalfSeconds) {
-    StageRecordManager::Instance()->AddSalesGold(50);
-    Start();
-    EXPECT_TRUE(QBUser::IsPlayGame());
-    EXPECT_EQ(StageRecordManager::Instance()->SalesGold(), 0);
-    EXPECT_EQ(scene.Plays("effect/rabbit_oder"), 1);
-    EXPECT_EQ(scene.Plays("bgm/bgm_town"), 1);
-    EXPECT_EQ(TopPopup(), PopupType::StageQuestStartPopup);
-    EXPECT_TRUE(s.timer->isPlay());
-    EXPECT_TRUE(s.ui->IsTouch());
-
-    scene.RunFor(1.4f);
-    EXPECT_EQ(TopPopup(), PopupType::StageQuestStartPopup);
-    scene.RunFor(0.2f);
-    scene.RunFor(PopupUI::kAnimTime + 0.1f);
-    EXPECT_TRUE(PopupUI::popupStack().empty());
-}
-
-TEST_F(GameLayerTest, ATutorialShiftStandsTheClockStillAndSeatsNobody) {
-    TutorialManager::Instance()->TutorialStatus = TutorialStatus::Play;
-    Start();
-    scene.RunFor(5.0f);
-    EXPECT_FALSE(s.timer->isPlay());
-    for (const auto& guest : s.guests) EXPECT_EQ(guest->Status, CommonStatus::Cache);
-    EXPECT_FALSE(s.ui->IsTouch());
-}
-
 TEST_F(GameLayerTest, ResultOpensOnTheDayAsPlayedThenTheDayIsCommitted) {
     TownOf(1)->GetTownBuff(SkillType::BusinessIncrease)->Day(2);
     Start();
@@ -213,115 +184,6 @@ TEST_F(GameLayerTest, ResultOpensOnTheDayAsPlayedThenTheDayIsCommitted) {
     auto& store = scene.app().settings();
     EXPECT_EQ(store.GetString(Config::SAVE_GOLD_KEY, ""), "120");
     EXPECT_NE(store.GetString(Config::SAVE_TOWN_RECORD_MANAGER_KEY, "").find("120"), std::string::npos);
-}
-
-TEST_F(GameLayerTest, TheDayEndsOnlyOnce) {
-    Start();
-    StageRecordManager::Instance()->AddStageGold(40);
-    s.orders->TimeUp();
-    s.orders->checkCompleteOrder();
-    s.layer->EndOfDay();
-    EXPECT_EQ(ResultProbePopup::snapshot.opened, 1);
-    EXPECT_EQ(TownOf(1)->BusinessDays(), 1);
-    EXPECT_EQ(Wealth::Instance()->Gold(), 40);
-}
-
-TEST_F(GameLayerTest, HighScoreRisesOnlyToABetterShiftGold) {
-    struct Case {
-        std::string name;
-        int32_t old;
-        int64_t gold;
-        int32_t score;
-    };
-    const std::vector<Case> cases = {
-        {"better day", 100, 120, 120},
-        {"worse day", 200, 120, 200},
-        {"costs beyond the takings", 0, -30, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TownRecordManager::Instance()->Get(1)->Set(AchievementType::HighScore, c.old);
-        ShiftScene fresh = scene.Build();
-        scene.Step();
-        StageRecordManager::Instance()->AddStageGold(c.gold);
-        fresh.orders->TimeUp();
-        EXPECT_EQ(TownCount(1, AchievementType::HighScore), c.score);
-    }
-}
-
-TEST_F(GameLayerTest, DayQuestSuccessNeedsEveryGuestAndNoFailure) {
-    struct Case {
-        std::string name;
-        int served;
-        StageRecordType failure;
-        int32_t successes;
-    };
-    const StageRecordType none = StageRecordType::SuccessDrinkOrder;
-    const std::vector<Case> cases = {
-        {"all three met", 10, none, 1},
-        {"one guest short", 9, none, 0},
-        {"an unhappy guest", 12, StageRecordType::FailGuestSatisfaction, 0},
-        {"food thrown away", 10, StageRecordType::FailFood, 0},
-    };
-    int32_t expected = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ShiftScene fresh = scene.Build();
-        scene.Step();
-        StageRecordManager::Instance()->AddStageRecord(StageRecordType::SuccessOrder, c.served);
-        StageRecordManager::Instance()->AddStageRecord(c.failure, 1);
-        fresh.orders->TimeUp();
-        expected += c.successes;
-        EXPECT_EQ(TownCount(1, AchievementType::StageQuestSuccess), expected);
-    }
-}
-
-TEST_F(GameLayerTest, PackageOfferIsNotedAfterItsStages) {
-    struct Case {
-        int stage;
-        int shop;
-    };
-    const std::vector<Case> cases = {{5, 1}, {20, 2}, {2010, 2}, {1, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stage);
-        QBUser::Instance()->SetShopPackageInduceData(nullptr);
-        ShiftTestScene::Enter(1, c.stage);
-        ShiftScene fresh = scene.Build();
-        scene.Step();
-        fresh.orders->TimeUp();
-        const ShopData* offer = QBUser::Instance()->shopPackageInduceData();
-        EXPECT_EQ(offer ? offer->id() : 0, c.shop);
-    }
-}
-
-TEST_F(GameLayerTest, LeavingForTheLobbyDuringTheDaySettlesNothingWhenTheClockRunsOut) {
-    ShiftTestScene::Enter(2, 3);
-    Start();
-    StageRecordManager::Instance()->AddStageGold(80);
-    scene.RunFor(5.0f);
-    ShiftTestScene::Settle(*s.guests[0], CommonStatus::EndOrder);
-    ShiftTestScene::Free(*s.guests[0]);
-    // The pause popup's lobby button clears the scene kind, then the transition runs on while the
-    // clock runs out with nobody ordering.
-    QBUser::Scene = Scene::None;
-    scene.RunFor(6.0f);
-
-    EXPECT_TRUE(s.ui->m_timerClosedObject->activeSelf());
-    EXPECT_FALSE(QBUser::IsPlayGame());
-    EXPECT_EQ(ResultProbePopup::snapshot.opened, 0);
-    EXPECT_FALSE(s.layer->IsEndOfDay());
-    EXPECT_EQ(TownOf(2)->BusinessDays(), 0);
-    EXPECT_EQ(Wealth::Instance()->Gold(), 0);
-    scene.Step();
-    EXPECT_EQ(scene.app().settings().GetString(Config::SAVE_GOLD_KEY, "none"), "none");
-}
-
-TEST_F(GameLayerTest, DestroyingTheSceneStopsEveryLoopingSound) {
-    Start();
-    SoundLoopManager::Instance()->Play("walk");
-    ASSERT_EQ(scene.Sounding("effect/walk"), 1);
-    scene.world().DestroyImmediate(s.layer->sceneObject());
-    EXPECT_EQ(scene.Sounding("effect/walk"), 0);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "ShiftTestScene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "progression/QBUser.h"
 #include "progression/SkillType.h"
 #include "progression/StageRecordManager.h"
@@ -99,36 +98,6 @@ TEST(OrderManager, ArrivalDelayShrinksBySignAndRunningBoosterButNotBelowZero) {
         orders->InitStageData(QBUser::EnterStageData);
         EXPECT_FLOAT_EQ(orders->getOrderDelayTime(), c.delay);
     }
-}
-
-TEST(OrderManager, FirstGuestComesAfterTwoSecondsThenOneOnEveryBeatIntoTheFirstFreeSlot) {
-    ShiftTestScene scene;
-    ShiftTestScene::Enter(2, 1);
-    ShiftScene s = scene.Build();
-    scene.Step();
-    const float start = platform::Time::time();
-
-    auto seatedAfter = [&](size_t count) {
-        EXPECT_TRUE(scene.app().RunUntil([&] {
-            size_t n = 0;
-            for (const auto& guest : s.guests) n += guest->Status == kSeated ? 1 : 0;
-            return n == count;
-        }));
-        return platform::Time::time() - start;
-    };
-    // Each wait ends on the first frame past it, so the beat may slip by a frame per guest.
-    EXPECT_NEAR(seatedAfter(1), 2.0f, 0.05f);
-    EXPECT_EQ(Statuses(s), (std::vector<CommonStatus>{kSeated, kFree, kFree}));
-    EXPECT_TRUE(s.guests[0]->sceneObject()->activeSelf());
-    EXPECT_NEAR(seatedAfter(2), 12.0f, 0.05f);
-    EXPECT_NEAR(seatedAfter(3), 22.0f, 0.05f);
-
-    // Every slot busy: the next beat seats nobody; a slot freed later fills at the beat after.
-    scene.RunFor(11.0f);
-    ShiftTestScene::Free(*s.guests[1]);
-    EXPECT_EQ(Statuses(s), (std::vector<CommonStatus>{kSeated, kFree, kSeated}));
-    EXPECT_NEAR(seatedAfter(3), 42.0f, 0.1f);
-    EXPECT_EQ(s.orders->recipePivot(), 4);
 }
 
 TEST(OrderManager, AFreedSlotCallsOneMoreGuestAfterTheArrivalDelay) {

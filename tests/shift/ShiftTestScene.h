@@ -45,7 +45,6 @@
 #include "progression/tables/GuestTable.h"
 #include "progression/tables/MaterialTable.h"
 #include "progression/tables/RecipeTable.h"
-#include "progression/tables/ShopTable.h"
 #include "progression/tables/SideDishMachineTable.h"
 #include "progression/tables/SideDishTable.h"
 #include "progression/tables/StageTable.h"
@@ -111,6 +110,7 @@ public:
 // sign and touch blocker.
 // Built by hand, not loaded: the real layout lives in content, above the layer these tests link, and the
 // controller cases need rows the shipped tables lack (a missing recipe row, one-guest and boss stages).
+// The shift as a whole runs on the shipped scene in tests/content.
 struct ShiftScene {
     platform::Ref<GameLayer> layer;
     platform::Ref<OrderManager> orders;
@@ -123,7 +123,7 @@ struct ShiftScene {
 
 // An application over a temporary content folder holding small tables for one town's shift:
 //   town 1 (ice-cream machine, garland 0.1, sign 0.3), town 2 (cookie machine), town 3 (skewer machine);
-//   stage 1 and its copies 5, 20, 2010: ten guests of one drink each, 30 s of patience, 10 s apart;
+//   stage 1: ten guests of one drink each, 30 s of patience, 10 s apart;
 //   stages 3 and 4: the same with one guest (a 10 s clock without a garland) and two guests;
 //   stage 99: a boss stage (two drinks, three ice creams) with the same normal guests afterwards;
 //   stage 7: a stage whose recipe row is missing.
@@ -145,10 +145,7 @@ public:
         "1\tDay\t1\t0\t10\t0\t10\t30\n"
         "3\tShort day\t1\t0\t1\t0\t10\t30\n"
         "4\tTwo guests\t1\t0\t2\t0\t10\t30\n"
-        "5\tDay 5\t1\t0\t10\t0\t10\t30\n"
         "7\tNo recipe\t404\t0\t10\t0\t10\t30\n"
-        "20\tDay 20\t1\t0\t10\t0\t10\t30\n"
-        "2010\tDay 2010\t1\t0\t10\t0\t10\t30\n"
         "99\tBoss day\t1\t2\t10\t0\t10\t30\n";
     // Row 1 sets out baskets 1 and 2, the ice station, three straws (one more than the bowls), a topping,
     // the candy (never a bowl of its own here) and an id without a row.
@@ -192,11 +189,6 @@ public:
         "8002\tChair\t0/0\tGold\t10\n"
         "8003\tTable cloth\t0/0\tGold\t10\n"
         "8004\tSign\t0.3/0.5\tGold\t10\n";
-    static constexpr std::string_view kShops =
-        "ID\tName_ENG\tShopMenuType\tPriceType\tPrice\tRewardPoolID\tResultPopupType\tIndex\t"
-        "ShopDetailPopupType\tPurchaseLimitType\tPurchaseLimitValue\n"
-        "1\tStarter pack\tPackage\tCash\t3\t0\tShopDetailPopup\t0\tNormal\tAccount\t1\n"
-        "2\tCeleb pack\tPackage\tCash\t9\t0\tShopDetailPopup\t1\tNormal\tAccount\t1\n";
     static constexpr std::string_view kClips =
         R"({"bgm/bgm_town": 60, "effect/rabbit_oder": 1, "effect/gameover": 1, "effect/walk": 0.5,
             "effect/last_5sec": 1})";
@@ -224,7 +216,6 @@ public:
         Load<DecorationTable>(kDecorations);
         Load<GuestTable>(kGuests);
         Load<EnchantEntityTable>(kEnchantEntitys);
-        Load<ShopTable>(kShops);
         EnchantManager::Instance()->LoadDatas();
         TownManager::Instance()->LoadDatas();
         TownQuestManager::Instance()->LoadDatas();
