@@ -15,6 +15,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/ProcessState.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/storage/MemorySettingsStore.h"
@@ -408,6 +409,38 @@ TEST_F(ShiftOnGameSceneTest, EachTownOfTheContentShowsItsOwnBackgroundAlone) {
         }
         EXPECT_EQ(shown, 1);
     }
+}
+
+TEST_F(ShiftOnGameSceneTest, ThePausesMainLeavesForTheLobbyWithoutSettlingTheDay) {
+    // The content ships no lobby yet: a stand-in records that it was built.
+    bool lobbyBuilt = false;
+    t.app().world().RegisterScene("Main", [&lobbyBuilt] { lobbyBuilt = true; });
+    const int64_t wallet = Wealth::Instance()->Gold();
+    Start();
+    RunFor(2.0f);
+    ui->onClickPause();
+    const platform::Ref<PopupUI> pause = ui->PausePopup();
+    ASSERT_TRUE(pause);
+    RunFor(0.3f);
+    StageRecordManager::Instance()->AddStageGold(80);
+    SoundLoopManager::Instance()->Play("walk");
+
+    pause->CallMethod("onClickMain");
+    EXPECT_EQ(QBUser::Scene, Scene::None);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    // The clock running out on the way out settles nothing.
+    orders->TimeUp();
+    EXPECT_EQ(OpenPopups(PopupType::StageResultPopup), 0);
+    EXPECT_EQ(Wealth::Instance()->Gold(), wallet);
+    // A second tap on the way out starts nothing more.
+    pause->CallMethod("onClickMain");
+    ASSERT_TRUE(RunUntil([] { return platform::SceneManager::activeSceneName() == "Main"; }, 5.0f));
+    EXPECT_TRUE(lobbyBuilt);
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    // The shift's loops do not follow the player into the lobby.
+    t.Step();
+    EXPECT_EQ(Sounding("effect/walk"), 0);
+    EXPECT_EQ(Wealth::Instance()->Gold(), wallet);
 }
 
 TEST_F(ShiftOnGameSceneTest, DestroyingTheSceneStopsEveryLoopingSound) {

@@ -2,24 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "PauseTestTemplates.h"
 #include "ShiftTestScene.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "progression/QBUser.h"
-#include "progression/Wealth.h"
 #include "services/PopupUI.h"
-#include "services/SoundLoopManager.h"
 #include "shift/GameUI.h"
 
 using namespace Tollbrook;
 using Tollbrook::testing::BookProbePopup;
-using Tollbrook::testing::ResultProbePopup;
 using Tollbrook::testing::ShiftScene;
 using Tollbrook::testing::ShiftTestScene;
 
@@ -34,7 +28,6 @@ protected:
         s = {};
         app.reset();
         app = std::make_unique<ShiftTestScene>();
-        if (onScene) onScene(*app);
         Tollbrook::testing::RegisterPauseTemplates(app->world(), slide);
         ShiftTestScene::Enter(2, 3);
         s = app->Build();
@@ -46,7 +39,6 @@ protected:
     }
 
     std::unique_ptr<ShiftTestScene> app;
-    std::function<void(ShiftTestScene&)> onScene;
     ShiftScene s;
     platform::Ref<PopupUI> pause;
 };
@@ -81,34 +73,6 @@ TEST_F(PausePopupTest, ClosingThePauseAnyOtherWayRunsTheDayOn) {
     PopupUI::HidePopup();
     EXPECT_FALSE(pause);
     EXPECT_EQ(platform::Time::timeScale(), 1.0f);
-}
-
-TEST_F(PausePopupTest, MainLeavesForTheLobbyWithoutSettlingTheDay) {
-    bool lobbyBuilt = false;
-    onScene = [&lobbyBuilt](ShiftTestScene& scene) {
-        scene.world().RegisterScene("Main", [&lobbyBuilt] { lobbyBuilt = true; });
-    };
-    Open();
-    app->RunFor(0.3f);
-    StageRecordManager::Instance()->AddStageGold(80);
-    SoundLoopManager::Instance()->Play("walk");
-
-    pause->CallMethod("onClickMain");
-    EXPECT_EQ(QBUser::Scene, Scene::None);
-    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
-    // The clock running out on the way out settles nothing.
-    s.orders->TimeUp();
-    EXPECT_EQ(ResultProbePopup::snapshot.opened, 0);
-    EXPECT_EQ(Wealth::Instance()->Gold(), 0);
-    // A second tap on the way out starts nothing more.
-    pause->CallMethod("onClickMain");
-    app->Step();
-    EXPECT_TRUE(lobbyBuilt);
-    EXPECT_EQ(platform::SceneManager::activeSceneName(), "Main");
-    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
-    // The shift's loops do not follow the player into the lobby.
-    app->Step();
-    EXPECT_EQ(app->Sounding("effect/walk"), 0);
 }
 
 TEST_F(PausePopupTest, MainWithinTheFirstTenthOfASecondLeavesTimeRunning) {
