@@ -54,6 +54,7 @@ Tollbrook::Player::HostOptions TestHostOptions(platform::TestApplication& t) {
 struct FrameAllocations {
     size_t frames = 0;
     size_t allocations = 0;
+    bool counting = true;
     bool sceneStarting = true;
     platform::Ref<Tollbrook::GameLayer> layer;
 
@@ -67,7 +68,7 @@ struct FrameAllocations {
             t.Step();
             const size_t made = platform::AllocationCount() - before;
             const bool dayEnded = dayWasOn && layer && layer->IsEndOfDay();
-            if (!switching && !sceneStarting && !dayEnded) {
+            if (counting && !switching && !sceneStarting && !dayEnded) {
                 ++frames;
                 allocations += made;
             }
@@ -105,6 +106,31 @@ void BM_DayPlayed(benchmark::State& state) {
         benchmark::Counter(simulated / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_DayPlayed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The steady state: one warm-up day in the application, then the frames of the second and third days
+// counted as above. Whatever grows on first use has grown by then, so a frame here should allocate nothing.
+void BM_SecondDayPlayed(benchmark::State& state) {
+    size_t frames = 0;
+    size_t allocations = 0;
+    for (auto _ : state) {
+        Tollbrook::Player::HeadlessHost::ResetProcessState();
+        platform::TestApplication t(platform::TestOptions{KW_SAMPLE_CONTENT, 7});
+        FrameAllocations counted;
+        counted.counting = false;
+        Tollbrook::Player::HeadlessHost host(t.app(), counted.Options(t));
+        host.PlayDay();
+        counted.counting = true;
+        host.PlayDay();
+        host.PlayDay();
+        frames += counted.frames;
+        allocations += counted.allocations;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0);
+    state.counters["allocs"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_SecondDayPlayed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Three days in a row in one application, as the host plays them: the process's peak resident memory,
 // and the resident and live heap memory after the first and the third day (equal but for what the later

@@ -24,8 +24,14 @@ std::optional<int> ReadPixels(const nlohmann::ordered_json& entry, const char* k
 
 std::optional<SpriteInfo> SpriteCatalog::Find(std::string_view spritePath) {
     if (!m_loaded) Load();
-    std::string key(spritePath);
-    std::replace(key.begin(), key.end(), '\\', '/');
+    // Sprites are looked up every time one is shown: a path that needs its separators turned is
+    // written into a buffer kept for the purpose, so lookups allocate nothing once it has grown.
+    std::string_view key = spritePath;
+    if (spritePath.find('\\') != std::string_view::npos) {
+        m_key.assign(spritePath);
+        std::replace(m_key.begin(), m_key.end(), '\\', '/');
+        key = m_key;
+    }
     auto it = m_sprites.find(key);
     if (it == m_sprites.end()) return std::nullopt;
     return it->second;

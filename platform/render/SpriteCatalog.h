@@ -39,6 +39,7 @@ private:
     };
     std::unordered_map<std::string, SpriteInfo, KeyHash, std::equal_to<>> m_sprites;
     bool m_loaded = false;
+    std::string m_key;
 };
 
 }  // namespace platform

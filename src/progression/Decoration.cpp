@@ -1,6 +1,8 @@
 #include "progression/Decoration.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "platform/base/Numbers.h"
 #include "progression/DecorationManager.h"
@@ -106,6 +108,21 @@ JSONMapPtr Decoration::getSaveData() const {
     map->Set("Value", JSONValue(m_value));
     map->Set("Enchant", JSONValue(m_Enchant));
     return map;
+}
+
+void Decoration::AppendSaveText(std::string& out) const {
+    const auto number = [&out](int32_t value) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        out.append(digits, end);
+    };
+    out += R"({"DecorationID":)";
+    number(m_DecorationID);
+    out += R"(,"Value":)";
+    number(m_value);
+    out += R"(,"Enchant":)";
+    number(m_Enchant);
+    out.push_back('}');
 }
 
 }  // namespace Tollbrook

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "foundation/JSONObject.h"
 #include "foundation/Nullable.h"
@@ -53,6 +54,8 @@ public:
     void Add(int32_t v);
 
     JSONMapPtr getSaveData() const;
+    // Appends getSaveData's record as JSON text, without building it.
+    void AppendSaveText(std::string& out) const;
 
 private:
     int32_t m_DecorationID = 0;

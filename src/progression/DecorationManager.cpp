@@ -1,8 +1,12 @@
 #include "progression/DecorationManager.h"
 
+#include <string>
+
 #include "foundation/Config.h"
 #include "platform/base/Formatter.h"
 #include "platform/base/Numbers.h"
+#include "platform/core/Application.h"
+#include "platform/storage/SettingsStore.h"
 #include "progression/SavedEntryLoad.h"
 #include "progression/StageRecordManager.h"
 #include "progression/TownSaveText.h"
@@ -56,10 +60,17 @@ void DecorationManager::LoadDatas() {
 }
 
 void DecorationManager::SaveDatas() const {
-    JSONList list;
-    list.reserve(m_dict.size());
-    for (const auto& entry : m_dict) list.emplace_back(entry.second->getSaveData());
-    TownSaveText::WriteList(Config::SAVE_DECORATION_MANAGER_KEY, std::move(list));
+    // Written after every use of a container during a shift: the text goes straight into a buffer kept
+    // between saves, the same text the records' JSON would give, so a save allocates nothing once warm.
+    std::string& text = m_saveText;
+    text.clear();
+    text.push_back('[');
+    for (size_t i = 0; i < m_dict.size(); ++i) {
+        if (i > 0) text.push_back(',');
+        m_dict[i].second->AppendSaveText(text);
+    }
+    text.push_back(']');
+    platform::Application::current().settings().SetString(Config::SAVE_DECORATION_MANAGER_KEY, text);
 }
 
 std::shared_ptr<Decoration> DecorationManager::Get(int32_t id) const {

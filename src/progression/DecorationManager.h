@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,7 @@ private:
     DecorationManager() = default;
 
     DecorationMap m_dict;
+    mutable std::string m_saveText;
 };
 
 }  // namespace Tollbrook

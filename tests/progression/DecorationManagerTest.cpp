@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "StockFixture.h"
+#include "foundation/JSONText.h"
+#include "platform/allocations/AllocationCounter.h"
 #include "progression/StageRecordManager.h"
 
 using namespace Tollbrook;
@@ -66,6 +68,42 @@ TEST_F(DecorationManagerTest, UseAndAddCallTheListenerAndWrite) {
     D().Add(nullptr, 5);
     EXPECT_EQ(seen, (std::vector<int32_t>{19, 0}));
     EXPECT_NE(StockFixture::Entry(kKey).find(R"({"DecorationID":2,"Value":0,"Enchant":0})"),
+              std::string::npos);
+}
+
+// The entry is written as text straight from the containers; it must read as the records' JSON would,
+// whatever the numbers.
+TEST_F(DecorationManagerTest, TheWrittenEntryIsTheRecordsJSON) {
+    LoadTwice();
+    struct Case {
+        int32_t value, enchant;
+    };
+    const std::vector<Case> cases{{0, 0}, {-1, 3}, {7, -12}, {INT32_MAX, INT32_MIN}, {INT32_MIN, INT32_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Decoration* straw = D().Get(2).get();
+        // Wraps like the container does; C++20 defines the narrowing.
+        D().Add(straw, static_cast<int32_t>(static_cast<int64_t>(c.value) - straw->Value()));
+        ASSERT_EQ(straw->Value(), c.value);
+        straw->Enchant(c.enchant);
+        D().SaveDatas();
+        JSONList records;
+        for (const auto& [id, deco] : D().Dict()) records.emplace_back(deco->getSaveData());
+        EXPECT_EQ(StockFixture::Entry(kKey), JSONText::Write(JSONValue(std::make_shared<JSONList>(records))));
+    }
+}
+
+// Containers are used on every topping dropped during a shift; once the entry has been written, a use
+// and its write allocate nothing.
+TEST_F(DecorationManagerTest, AUseOnceWarmAllocatesNothing) {
+    LoadTwice();
+    Decoration* straw = D().Get(2).get();
+    ASSERT_TRUE(straw->Use());
+    const size_t before = platform::AllocationCount();
+    ASSERT_TRUE(straw->Use());
+    D().Add(straw, 1);
+    EXPECT_EQ(platform::AllocationCount() - before, 0u);
+    EXPECT_NE(StockFixture::Entry(kKey).find(R"({"DecorationID":2,"Value":19,"Enchant":0})"),
               std::string::npos);
 }
 

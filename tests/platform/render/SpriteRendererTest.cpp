@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/allocations/AllocationCounter.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
@@ -25,6 +26,7 @@ protected:
     explicit SpriteRendererTest(const std::string& index =
                                     R"({"Game/basket": {"width": 120, "height": 84},
                                         "Town/bar": {"width": 300, "height": 20},
+                                        "Game/Decoration/deco_sprinkle_long_01": {"width": 64, "height": 48},
                                         "Bad/one": {"width": "wide", "height": 3}})")
         : t(TestOptions{WithIndex(content, index)}) {
         Log::ClearLines();
@@ -64,6 +66,24 @@ TEST_F(SpriteRendererTest, NaturalSizeIsPixelsOverOneHundred) {
 
 TEST_F(SpriteRendererTest, BackslashPathsReadAsSlashes) {
     EXPECT_EQ(Make("Town\\bar")->sprite(), "Town/bar");
+}
+
+// A sprite swapped every frame (a bowl showing how full it is) looks its size up each time; once the first
+// swap has grown the buffers, further swaps allocate nothing, whichever separators the path uses.
+TEST_F(SpriteRendererTest, SwappingSpritesAllocatesNothingOnceWarm) {
+    const std::vector<std::string> paths{"Game/Decoration/deco_sprinkle_long_01",
+                                         "Game\\Decoration\\deco_sprinkle_long_01",
+                                         "Game/Decoration/not_in_the_index_at_all"};
+    SpriteRenderer* s = Make("");
+    for (const std::string& path : paths) s->sprite(path);
+    for (const std::string& path : paths) {
+        const size_t before = AllocationCount();
+        s->sprite(path);
+        EXPECT_EQ(AllocationCount() - before, 0u) << path;
+    }
+    s->sprite(paths[1]);
+    EXPECT_EQ(s->pixelSize().width, 64);
+    EXPECT_EQ(s->pixelSize().height, 48);
 }
 
 TEST_F(SpriteRendererTest, AnEntryWithoutWholePixelSizesIsLoggedAndUnsized) {
