@@ -120,9 +120,12 @@ bool SkeletonData::HasSkin(std::string_view skin) const {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonDataCache::Get(std::string_view resourcePath) {
-    std::string key(resourcePath);
-    std::replace(key.begin(), key.end(), '\\', '/');
-    if (auto it = m_cache.find(key); it != m_cache.end()) return it->second;
+    // Looked up whenever a character appears: the key is written into a kept buffer, so a hit allocates
+    // nothing once the buffer has grown.
+    m_key.assign(resourcePath);
+    std::replace(m_key.begin(), m_key.end(), '\\', '/');
+    if (auto it = m_cache.find(std::string_view(m_key)); it != m_cache.end()) return it->second;
+    std::string key = m_key;
     auto json = Application::current().resources().LoadJson(key);
     if (!json) {
         Log::Error("Skeleton data '" + key + "' not found");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,7 +77,12 @@ public:
     size_t size() const { return m_cache.size(); }
 
 private:
-    std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> m_cache;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    std::unordered_map<std::string, std::shared_ptr<const SkeletonData>, KeyHash, std::equal_to<>> m_cache;
+    std::string m_key;
 };
 
 }  // namespace platform

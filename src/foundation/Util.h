@@ -108,6 +108,11 @@ public:
     static std::optional<std::string> GetUTF16Encoding(std::optional<std::string_view> text);
     static std::optional<std::string> GetUTF8Encoding(std::optional<std::string_view> text);
 
+    // folder + name + suffix in a buffer shared by every caller, valid until the next call: sprites swapped
+    // during play name their path with it, so the swap allocates nothing once the buffer has grown.
+    static std::string_view SpritePath(std::string_view folder, std::string_view name,
+                                       std::string_view suffix = {});
+
     // UI setters: a missing or destroyed target is left alone.
     static void SetUILabel(const platform::Ref<platform::UILabel>& label, std::string_view text);
     // With autoSize the sprite takes its atlas entry's size plus paddings; without an entry it keeps it.

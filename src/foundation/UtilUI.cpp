@@ -321,6 +321,14 @@ std::vector<std::string> WrapLines(std::string_view text, int fontSize, int spac
 
 }  // namespace
 
+std::string_view Util::SpritePath(std::string_view folder, std::string_view name, std::string_view suffix) {
+    static std::string path;
+    path.assign(folder);
+    path += name;
+    path += suffix;
+    return path;
+}
+
 void Util::SetUILabel(const platform::Ref<platform::UILabel>& label, std::string_view text) {
     if (label) label->text(text);
 }

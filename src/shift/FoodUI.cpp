@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "foundation/Config.h"
+#include "foundation/Util.h"
 #include "platform/base/Formatter.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -21,7 +22,7 @@ void SetVisible(const platform::Ref<platform::SpriteRenderer>& sprite, bool visi
 }
 
 void SetDecoPicture(const platform::Ref<platform::SpriteRenderer>& sprite, const DecorationData& data) {
-    if (sprite) sprite->sprite(platform::Formatter::Format("Ingame/Deco/{0}", data.FileName()));
+    if (sprite) sprite->sprite(Util::SpritePath("Ingame/Deco/", data.FileName()));
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include "foundation/ResourcesManager.h"
 #include "foundation/Size2D.h"
 #include "foundation/Util.h"
+#include "platform/allocations/AllocationCounter.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UILabel.h"
@@ -46,7 +48,8 @@ protected:
             "icon_gem": {"width": 50, "height": 50}}})");
         content.Write("outro/outro_1.bytes", "picture");
         content.Write("outro/outro_2.bytes", "picture");
-        content.Write("Sprites.json", R"({"outro/outro_1": {"width": 1136, "height": 640}})");
+        content.Write("Sprites.json", R"({"outro/outro_1": {"width": 1136, "height": 640},
+                                          "Ingame/Deco/deco_sprinkle_full": {"width": 64, "height": 48}})");
         return content.path();
     }
 
@@ -76,6 +79,25 @@ TEST_F(UtilUITest, LabelTakesTextWithColourMarkup) {
     platform::DestroyImmediate(gone->sceneObject());
     Util::SetUILabel(gone, "ignored");
     EXPECT_FALSE(gone);
+}
+
+// Bowls and baskets swap their sprites as they empty during play: naming the path and showing it
+// allocates nothing once the buffers have grown, and the sprite gets the whole path.
+TEST_F(UtilUITest, SpritePathsShowWithoutAllocatingOnceWarm) {
+    auto* sprite = SceneObject::Create("bowl")->AddComponent<platform::SpriteRenderer>("");
+    const auto show = [sprite](bool full) {
+        sprite->sprite(Util::SpritePath("Ingame/Deco/", "deco_sprinkle", full ? "_full" : "_half"));
+    };
+    show(true);
+    show(false);
+    const size_t before = platform::AllocationCount();
+    show(true);
+    show(false);
+    show(true);
+    EXPECT_EQ(platform::AllocationCount() - before, 0u);
+    EXPECT_EQ(sprite->sprite(), "Ingame/Deco/deco_sprinkle_full");
+    EXPECT_EQ(sprite->pixelSize().width, 64);
+    EXPECT_EQ(Util::SpritePath("Ingame/Basket/", "apple_half"), "Ingame/Basket/apple_half");
 }
 
 TEST_F(UtilUITest, SpriteNameSizesFromTheAtlasOnlyWithAutoSize) {

@@ -1,6 +1,7 @@
 #include "shift/stations/BasketObject.h"
 
 #include "foundation/Config.h"
+#include "foundation/Util.h"
 #include "platform/base/Formatter.h"
 #include "progression/BasketManager.h"
 #include "progression/EnchantEntity.h"
@@ -79,11 +80,9 @@ void BasketObject::Hide() {
 
 void BasketObject::ShowLayout() {
     if (const BasketData* capacity = m_basket ? m_basket->BasketData() : nullptr) {
-        if (m_backSprite)
-            m_backSprite->sprite(platform::Formatter::Format("Ingame/Basket/{0}", capacity->BackFileName()));
+        if (m_backSprite) m_backSprite->sprite(Util::SpritePath("Ingame/Basket/", capacity->BackFileName()));
         if (m_frontSprite)
-            m_frontSprite->sprite(
-                platform::Formatter::Format("Ingame/Basket/{0}", capacity->FrontFileName()));
+            m_frontSprite->sprite(Util::SpritePath("Ingame/Basket/", capacity->FrontFileName()));
     }
     ShowMaterialSprite();
     ShowRefillObject();
@@ -95,8 +94,8 @@ void BasketObject::ShowMaterialSprite() {
     m_materialSprite->sceneObject()->SetActive(rate > 0);
     const Tollbrook::MaterialData* material = MaterialData();
     if (rate <= 0 || !material) return;
-    m_materialSprite->sprite(platform::Formatter::Format(
-        "Ingame/Basket/{0}", rate > 0.5f ? material->FileNameFull() : material->FileNameHalf()));
+    m_materialSprite->sprite(Util::SpritePath(
+        "Ingame/Basket/", rate > 0.5f ? material->FileNameFull() : material->FileNameHalf()));
 }
 
 void BasketObject::ShowRefillObject() {

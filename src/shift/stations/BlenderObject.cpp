@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/Config.h"
+#include "foundation/Util.h"
 #include "platform/base/Formatter.h"
 #include "progression/EnchantEntity.h"
 #include "progression/EnchantManager.h"
@@ -85,8 +86,7 @@ bool BlenderObject::Blending(BasketObject* basket) {
     }
     if (m_dropFruitSprite) {
         m_dropFruitSprite->sceneObject()->SetActive(true);
-        m_dropFruitSprite->sprite(
-            platform::Formatter::Format("Ingame/Blender/{0}", material->DropFruitFileName()));
+        m_dropFruitSprite->sprite(Util::SpritePath("Ingame/Blender/", material->DropFruitFileName()));
     }
     if (m_dropFruitTweenPosition) {
         m_dropFruitTweenPosition->ResetToBeginning();

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "foundation/Config.h"
+#include "foundation/Util.h"
 #include "platform/base/Formatter.h"
 #include "progression/DecorationManager.h"
 #include "progression/EnchantEntity.h"
@@ -52,9 +53,9 @@ void DecorationBowlObject::Hide() {
 void DecorationBowlObject::ShowLayout() {
     if (const BowlData* bowl = m_decoration ? m_decoration->BowlData() : nullptr) {
         if (m_backBowlSprite)
-            m_backBowlSprite->sprite(platform::Formatter::Format("Ingame/Bowl/{0}", bowl->BackFileName()));
+            m_backBowlSprite->sprite(Util::SpritePath("Ingame/Bowl/", bowl->BackFileName()));
         if (m_frontBowlSprite)
-            m_frontBowlSprite->sprite(platform::Formatter::Format("Ingame/Bowl/{0}", bowl->FrontFileName()));
+            m_frontBowlSprite->sprite(Util::SpritePath("Ingame/Bowl/", bowl->FrontFileName()));
     }
     ShowContent();
     ShowRefillObject();
@@ -67,8 +68,8 @@ void DecorationBowlObject::ShowContent() {
         const bool single = rate > 0 && row && row->BowlInnerImageType() == BowlInnerImageType::Single;
         m_singleMaterialSprite->sceneObject()->SetActive(single);
         if (single)
-            m_singleMaterialSprite->sprite(platform::Formatter::Format(
-                rate > 0.5f ? "Ingame/Deco/{0}_full" : "Ingame/Deco/{0}_half", row->FileName()));
+            m_singleMaterialSprite->sprite(
+                Util::SpritePath("Ingame/Deco/", row->FileName(), rate > 0.5f ? "_full" : "_half"));
     }
     const size_t pieces = m_multiMaterialSprites.size();
     size_t shown = 0;
@@ -82,7 +83,7 @@ void DecorationBowlObject::ShowContent() {
         if (!piece) continue;
         const bool on = multi && i < shown;
         piece->sceneObject()->SetActive(on);
-        if (on) piece->sprite(platform::Formatter::Format("Ingame/Deco/{0}", row->FileName()));
+        if (on) piece->sprite(Util::SpritePath("Ingame/Deco/", row->FileName()));
     }
 }
 

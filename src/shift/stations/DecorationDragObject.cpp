@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/Util.h"
 #include "platform/base/Formatter.h"
 #include "platform/core/Input.h"
 #include "progression/tables/ObjectType.h"
@@ -44,7 +45,7 @@ void DecorationDragObject::PlayDrag(const DecorationData* data) {
     cacheSceneObject()->SetActive(true);
     m_vyDragScriptUpdate->scrSpace.z = vyDragScriptUpdate::kDragScreenDepth;
     m_vyDragScriptUpdate->Play();
-    if (m_sprite) m_sprite->sprite(platform::Formatter::Format("Ingame/Deco/{0}", data->FileName()));
+    if (m_sprite) m_sprite->sprite(Util::SpritePath("Ingame/Deco/", data->FileName()));
     if (IsTutorialStep(ObjectType::Straw, TutorialType::DragStart) ||
         IsTutorialStep(ObjectType::Topping, TutorialType::DragStart))
         TutorialManager::Instance()->NextTutorial();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/allocations/AllocationCounter.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/base/Log.h"
 #include "platform/testing/TempFolder.h"
@@ -99,6 +100,19 @@ TEST_F(SkeletonDataTest, LoadCachesPerApplicationByPath) {
     EXPECT_EQ(SkeletonData::Load("Guest\\bear\\skeleton_SkeletonData"), first);
     EXPECT_EQ(first->name(), "Guest/bear/skeleton_SkeletonData");
     EXPECT_EQ(t.app().System<SkeletonDataCache>().size(), 1u);
+}
+
+// Every guest that appears looks its skeleton up; once cached, a lookup allocates nothing, whichever
+// separators the path uses.
+TEST_F(SkeletonDataTest, ACachedLookupAllocatesNothing) {
+    auto first = SkeletonData::Load("Guest/bear/skeleton_SkeletonData");
+    ASSERT_NE(first, nullptr);
+    SkeletonDataCache& cache = t.app().System<SkeletonDataCache>();
+    const size_t before = AllocationCount();
+    const bool same = cache.Get("Guest/bear/skeleton_SkeletonData") == first &&
+                      cache.Get("Guest\\bear\\skeleton_SkeletonData") == first;
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_TRUE(same);
 }
 
 TEST_F(SkeletonDataTest, MissingOrMalformedFilesGiveNullAndAnError) {
