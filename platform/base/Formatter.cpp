@@ -773,9 +773,18 @@ bool Formatter::TryAppendFormat(std::string& out, std::string_view pattern, std:
 }
 
 std::string Formatter::Format(std::string_view pattern, std::span<const FormatArg> args) {
-    std::string out;
-    out.reserve(pattern.size() + 16 * args.size());
-    AppendFormat(out, pattern, args);
+    // Formatted into a kept buffer first, so the returned text is sized once: a short one (a count, a
+    // timer) fits the string's inline space and allocates nothing, which a label set every frame needs.
+    // Nothing Format calls formats again, so one buffer per thread is enough.
+    thread_local std::string scratch;
+    constexpr size_t kKeptCapacity = 4096;
+    scratch.clear();
+    AppendFormat(scratch, pattern, args);
+    std::string out(scratch);
+    if (scratch.capacity() > kKeptCapacity) {
+        scratch.clear();
+        scratch.shrink_to_fit();
+    }
     return out;
 }
 
