@@ -26,6 +26,7 @@ protected:
 private:
     int m_commitCount = 0;
     std::vector<std::string> m_lastCommitKeys;
+    std::vector<std::string> m_spareKeys;
     std::vector<SetAsideEntry> m_committedSetAside;
     bool m_failCommits = false;
 };

@@ -44,6 +44,10 @@ void StageRecordManager::Load() {
     StageGold(0);
     m_stageRecordDict.clear();
     m_achievementDict.clear();
+    // Last shift's accumulators that nothing else holds come back for this shift's first bookings, so a
+    // steady day books without allocating.
+    for (auto& entity : m_achievements)
+        if (entity.use_count() == 1) m_spareAchievements.push_back(std::move(entity));
     m_achievements.clear();
     m_stageRecordDict.reserve(kStageRecordKinds);
     m_achievementDict.reserve(AchievementTable::Datas().size());
@@ -94,7 +98,14 @@ void StageRecordManager::AddAchievementValue(AchievementType type, int32_t value
         entity->Add(value);
         matched = true;
     }
-    if (!matched) m_achievements.push_back(std::make_shared<AchievementEntity>(type, targetID, value));
+    if (matched) return;
+    if (m_spareAchievements.empty()) {
+        m_achievements.push_back(std::make_shared<AchievementEntity>(type, targetID, value));
+        return;
+    }
+    *m_spareAchievements.back() = AchievementEntity(type, targetID, value);
+    m_achievements.push_back(std::move(m_spareAchievements.back()));
+    m_spareAchievements.pop_back();
 }
 
 void StageRecordManager::AddStageRecord(StageRecordType type, int32_t v) {

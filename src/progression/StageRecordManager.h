@@ -78,6 +78,7 @@ private:
     StageRecordDict m_stageRecordDict;
     AchievementDict m_achievementDict;
     std::vector<std::shared_ptr<AchievementEntity>> m_achievements;
+    std::vector<std::shared_ptr<AchievementEntity>> m_spareAchievements;
     bool m_IsCompleteBoss = false;
 };
 

@@ -107,6 +107,19 @@ TEST_F(DecorationManagerTest, AUseOnceWarmAllocatesNothing) {
               std::string::npos);
 }
 
+// The frame's settings commit follows each write; once one has landed, the next allocates nothing.
+TEST_F(DecorationManagerTest, TheCommitAfterAUseAllocatesNothingOnceWarm) {
+    LoadTwice();
+    Decoration* straw = D().Get(2).get();
+    ASSERT_TRUE(straw->Use());
+    ASSERT_TRUE(StockFixture::Settings().Commit());
+    const size_t before = platform::AllocationCount();
+    ASSERT_TRUE(straw->Use());
+    ASSERT_TRUE(StockFixture::Settings().Commit());
+    EXPECT_EQ(platform::AllocationCount() - before, 0u);
+    EXPECT_EQ(StockFixture::Settings().pendingChanges(), 0u);
+}
+
 TEST_F(DecorationManagerTest, RefillBuysTheRoomAndBooksItOnlyWhenAsked) {
     LoadTwice();
     Decoration* straw = D().Get(2).get();

@@ -10,6 +10,7 @@
 
 #include "TownFixture.h"
 #include "foundation/Config.h"
+#include "platform/allocations/AllocationCounter.h"
 #include "platform/net/RecordingAnalyticsService.h"
 #include "platform/storage/MemorySettingsStore.h"
 #include "platform/testing/TestApplication.h"
@@ -171,6 +172,40 @@ TEST_F(StageRecordManagerTest, LoadStartsAnEmptyTallyAndRaisesZeroShiftGold) {
     EXPECT_TRUE(tally().achievementDict().empty());
     EXPECT_TRUE(tally().achievements().empty());
     EXPECT_FALSE(tally().IsCompleteBoss());
+}
+
+// The next shift's bookings reuse the accumulators of the one before: they start from the new amount,
+// and a steady day books without allocating.
+TEST_F(StageRecordManagerTest, ANewShiftsAccumulatorsStartFreshWithoutAllocating) {
+    tally().AddAchievementValue(AchievementType::SellDrink, 4, 5);
+    tally().AddStageGold(30);
+    tally().Load();
+
+    const size_t before = platform::AllocationCount();
+    tally().AddStageGold(2);
+    tally().AddAchievementValue(AchievementType::SellDrink, 1, 7);
+    EXPECT_EQ(platform::AllocationCount() - before, 0u);
+
+    const auto& accumulators = tally().achievements();
+    ASSERT_EQ(accumulators.size(), 2u);
+    EXPECT_EQ(accumulators[0]->AchievementType(), AchievementType::GainGold);
+    EXPECT_EQ(accumulators[0]->TargetID(), 0);
+    EXPECT_EQ(accumulators[0]->Value(), 2);
+    EXPECT_EQ(accumulators[1]->AchievementType(), AchievementType::SellDrink);
+    EXPECT_EQ(accumulators[1]->TargetID(), 7);
+    EXPECT_EQ(accumulators[1]->Value(), 1);
+}
+
+// An accumulator someone still holds after the shift is left alone by the next one.
+TEST_F(StageRecordManagerTest, AHeldAccumulatorKeepsItsValueAcrossLoad) {
+    tally().AddStageGold(30);
+    const std::shared_ptr<AchievementEntity> held = tally().achievements().front();
+    tally().Load();
+    tally().AddAchievementValue(AchievementType::SellDrink, 1, 7);
+    EXPECT_EQ(held->AchievementType(), AchievementType::GainGold);
+    EXPECT_EQ(held->Value(), 30);
+    ASSERT_EQ(tally().achievements().size(), 1u);
+    EXPECT_NE(tally().achievements().front(), held);
 }
 
 TEST_F(StageRecordManagerTest, TheFirstFailureOfAKindMarksItsDayQuestOnTheHud) {
