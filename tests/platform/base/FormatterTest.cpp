@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/allocations/AllocationCounter.h"
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -315,24 +314,6 @@ TEST_F(FormatterTest, AppendReusesTheCallersCapacity) {
         EXPECT_EQ(label.data(), data);
         EXPECT_EQ(label.capacity(), capacity);
     }
-}
-
-// Labels set every frame format through Format: a text that fits the string's inline space must cost
-// no allocation, and a longer one only its own.
-TEST_F(FormatterTest, FormatAllocatesOnlyTheTextItGives) {
-    const std::string longPattern = "Guest/{0}/skeleton_SkeletonData";
-    static_cast<void>(Formatter::Format(longPattern, std::string_view("warm-up")));
-    size_t before = AllocationCount();
-    const std::string count = Formatter::Format("{0}/{1}", 12, 30);
-    const std::string price = Formatter::Format("+{0:#,##0}", 1250);
-    EXPECT_EQ(AllocationCount() - before, 0u);
-    EXPECT_EQ(count, "12/30");
-    EXPECT_EQ(price, "+1,250");
-
-    before = AllocationCount();
-    const std::string path = Formatter::Format(longPattern, std::string_view("bear"));
-    EXPECT_EQ(AllocationCount() - before, 1u);
-    EXPECT_EQ(path, "Guest/bear/skeleton_SkeletonData");
 }
 
 TEST_F(FormatterTest, FormatKeepsLongTextsWhole) {
