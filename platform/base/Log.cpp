@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 constexpr size_t kKeptLines = 4096;
+// Room each kept text starts with: most lines fit it, so a line is written without allocating.
+constexpr size_t kLineRoom = 64;
 
 struct LogState {
     bool enabled = true;
@@ -48,6 +50,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (!s.enabled) return;
     if (s.echo)
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+    if (s.lines.capacity() < kKeptLines) {
+        // Every text the record will keep is made with the first line, so later lines (a shift logs a
+        // few a minute) reuse them from the start rather than once the record is full.
+        s.lines.reserve(kKeptLines);
+        s.spare.reserve(kKeptLines);
+        while (s.lines.size() + s.spare.size() < kKeptLines) s.spare.emplace_back().reserve(kLineRoom);
+    }
     if (s.lines.size() >= kKeptLines) Drop(s, kKeptLines / 2);
     Log::Line& line = s.lines.emplace_back();
     line.level = level;
