@@ -16,7 +16,24 @@ constexpr int kMaxLoopsPerUpdate = 4;
 // Ended entries wait for the next update before reuse; a skeleton that never updates reuses them once
 // this many pile up outside any handler.
 constexpr size_t kMaxEndedWaiting = 32;
+// A current entry, the one it replaced (reused only after the next update) and two follow-ups.
+constexpr size_t kPreparedEntries = 4;
 }  // namespace
+
+AnimationState::AnimationState(const Object* owner) : m_owner(owner) {
+    // Skeletons are made with their scene, but often first play on a pooled object's first use mid-shift:
+    // the entries and track-0 room a current animation with its follow-ups needs are made now, so that
+    // play allocates nothing.
+    m_tracks.resize(1);
+    m_tracks[0].queue.reserve(kPreparedEntries);
+    m_entries.reserve(kPreparedEntries);
+    m_free.reserve(kPreparedEntries);
+    m_ended.reserve(kPreparedEntries);
+    for (size_t i = 0; i < kPreparedEntries; ++i) {
+        m_entries.push_back(std::make_unique<TrackEntry>());
+        m_free.push_back(m_entries.back().get());
+    }
+}
 
 bool AnimationState::OwnerAlive() const {
     return !m_owner || m_owner->alive();

@@ -22,7 +22,7 @@ public:
     static constexpr int kMaxTracks = 16;
 
     // `owner` is the component whose destruction stops the update (may be null).
-    explicit AnimationState(const Object* owner = nullptr) : m_owner(owner) {}
+    explicit AnimationState(const Object* owner = nullptr);
     AnimationState(const AnimationState&) = delete;
     AnimationState& operator=(const AnimationState&) = delete;
 

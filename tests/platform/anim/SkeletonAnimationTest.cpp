@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/allocations/AllocationCounter.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/base/Log.h"
@@ -172,6 +173,22 @@ TEST_F(SkeletonAnimationTest, SetAnimationReplacesTheCurrentAndDropsTheQueue) {
     t.Step(60);
     EXPECT_EQ(Count("Start:angry"), 0);
     EXPECT_EQ(Count("Complete:walk"), 1);
+}
+
+// A pooled guest's skeleton first plays mid-shift: a current animation with a follow-up, replaced once,
+// must not allocate there.
+TEST_F(SkeletonAnimationTest, AFreshSkeletonsFirstPlaysAllocateNothing) {
+    SkeletonAnimation* s = Make();
+    AnimationState& st = s->state();
+    const size_t before = AllocationCount();
+    st.SetAnimation(0, "walk", true);
+    st.SetAnimation(0, "idle", false);
+    st.AddAnimation(0, "angry", false, 0);
+    st.AddAnimation(0, "walk", true, 0);
+    const size_t made = AllocationCount() - before;
+    EXPECT_EQ(made, 0u);
+    ASSERT_NE(st.GetCurrent(0), nullptr);
+    EXPECT_EQ(st.GetCurrent(0)->animationName(), "idle");
 }
 
 TEST_F(SkeletonAnimationTest, ClearTrackEndsTheEntry) {
