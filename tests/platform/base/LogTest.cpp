@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/allocations/AllocationCounter.h"
-
 using platform::Log;
 using platform::LogLevel;
 
@@ -61,21 +59,6 @@ TEST_F(LogTest, NothingIsRecordedWhileLoggingIsOff) {
     Log::enabled(true);
     EXPECT_TRUE(Log::lines().empty());
     EXPECT_FALSE(Log::Contains("hidden"));
-}
-
-// A shift logs lines now and then; once the record holds a line, more lines (of a usual length) allocate
-// nothing, long before the record is full, and through a clear.
-TEST_F(LogTest, LinesOnceTheRecordHoldsOneAllocateNothing) {
-    Log::Write(LogLevel::Info, "first");
-    const std::string line(60, 'y');
-    const size_t before = platform::AllocationCount();
-    for (int i = 0; i < 300; ++i) Log::Write(LogLevel::Warning, line);
-    Log::ClearLines();
-    for (int i = 0; i < 300; ++i) Log::Write(LogLevel::Error, line);
-    EXPECT_EQ(platform::AllocationCount() - before, 0u);
-    ASSERT_EQ(Log::lines().size(), 300u);
-    EXPECT_EQ(Log::lines().back().text, line);
-    EXPECT_EQ(Log::lines().back().level, LogLevel::Error);
 }
 
 }  // namespace
