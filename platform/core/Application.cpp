@@ -9,6 +9,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/LocalPurchaseService.h"
 #include "platform/net/LocalRewardedVideoService.h"
 #include "platform/net/MainLoopQueue.h"
 #include "platform/net/RecordingAnalyticsService.h"
@@ -29,6 +30,9 @@ Application::Application(ApplicationServices services) : m_services(std::move(se
     if (!m_services.rewardedVideo)
         m_services.rewardedVideo = std::make_unique<LocalRewardedVideoService>(
             *m_services.mainLoop, [] { return Time::realtimeExact(); });
+    if (!m_services.purchase)
+        m_services.purchase = std::make_unique<LocalPurchaseService>(*m_services.mainLoop,
+                                                                     [] { return Time::realtimeExact(); });
     g_current = this;
     Time::Reset();
     Input::Reset();
@@ -49,6 +53,7 @@ Application::~Application() {
     m_scheduler.reset();
     m_services.http.reset();  // its worker may still post to the queue until it stops
     m_services.rewardedVideo.reset();
+    m_services.purchase.reset();
     m_services.mainLoop.reset();
     Random::SetSource(nullptr);
     DateTime::SetClock(nullptr);

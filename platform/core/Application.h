@@ -12,6 +12,7 @@
 #include "platform/core/Scheduler.h"
 #include "platform/core/World.h"
 #include "platform/net/AnalyticsService.h"
+#include "platform/net/PurchaseService.h"
 #include "platform/net/RewardedVideoService.h"
 
 namespace platform {
@@ -38,6 +39,8 @@ struct ApplicationServices {
     std::unique_ptr<AnalyticsService> analytics;
     // Optional: without one the application plays local videos (LocalRewardedVideoService).
     std::unique_ptr<RewardedVideoService> rewardedVideo;
+    // Optional: without one the application approves test purchases (LocalPurchaseService).
+    std::unique_ptr<PurchaseService> purchase;
 };
 
 // Application-wide settings the game sets and the host honours (recorded for tests).
@@ -68,6 +71,7 @@ public:
     HttpClient& http() { return *m_services.http; }
     AnalyticsService& analytics() { return *m_services.analytics; }
     RewardedVideoService& rewardedVideo() { return *m_services.rewardedVideo; }
+    PurchaseService& purchase() { return *m_services.purchase; }
     RandomSource& random() { return *m_services.random; }
     ApplicationFlags& flags() { return m_flags; }
 
