@@ -14,6 +14,7 @@ void RegisterAll(platform::World& world) {
     RegisterTransitionLayouts(world);
     RegisterLogSenderLayout(world);
     RegisterGameScene(world);
+    RegisterWalletLayouts(world);
 }
 
 }  // namespace Tollbrook::Layouts

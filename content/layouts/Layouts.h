@@ -42,4 +42,9 @@ void RegisterLogSenderLayout(platform::World& world);
 // background camera ("UI/BackGroundCamera").
 void RegisterTransitionLayouts(platform::World& world);
 
+// The wallet's shared pieces: the reward cell ("QB/Cell/RewardCell"), the reward popup
+// ("QB/Popup/RewardPopup"), the wallet bar and the price list that screens place.
+inline constexpr std::string_view kRewardCellTemplate = "QB/Cell/RewardCell";
+void RegisterWalletLayouts(platform::World& world);
+
 }  // namespace Tollbrook::Layouts

@@ -1,0 +1,100 @@
+#include <string>
+#include <string_view>
+
+#include "layouts/LayoutParts.h"
+#include "layouts/Layouts.h"
+#include "meta/RewardCell.h"
+#include "meta/RewardPopup.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/base/Vector.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UILabel.h"
+#include "services/ParticleSystems.h"
+#include "services/PopupType.h"
+#include "services/PopupUI.h"
+#include "widgets/ScrollViewGrid.h"
+
+namespace Tollbrook::Layouts {
+
+namespace {
+
+using platform::SceneObject;
+using platform::UILabel;
+using platform::Vector3;
+
+// A reward cell's width in the popup's row; four fit the default background.
+constexpr float kRewardCellWidth = 150;
+
+UILabel* Label(SceneObject& parent, std::string_view name, Vector3 at, int fontSize, int depth) {
+    UILabel* label = Child(parent, name, at)->AddComponent<UILabel>();
+    label->fontSize(fontSize);
+    label->overflowMethod(platform::UILabelOverflow::ResizeFreely);
+    label->depth(depth);
+    return label;
+}
+
+SceneObject* Button(SceneObject& parent, std::string_view name, std::string_view sprite, Vector3 at,
+                    int width, int height, platform::Behaviour* target, std::string_view method) {
+    SceneObject* b = Child(parent, name, at);
+    Sprite(*b, sprite, width, height, 3);
+    b->AddComponent<platform::BoxCollider2D>()->size({static_cast<float>(width), static_cast<float>(height)});
+    b->AddComponent<platform::UIButton>()->onClick.emplace_back(target, method);
+    return b;
+}
+
+void BuildRewardCell(SceneObject& root) {
+    root.layer(SceneObject::kUILayer);
+    auto* cell = root.AddComponent<RewardCell>();
+    cell->m_centerIconSprite = Sprite(*Child(root, "CenterIcon", {0, 10, 0}), "attendance_gold", 120, 120, 6);
+    SceneObject* bottom = Child(root, "BottomIcon", {0, -40, 0});
+    platform::UISprite* bottomSprite = Sprite(*bottom, "attendance_gold", 120, 120, 6);
+    // Guests stand on the cell's floor whatever their height.
+    bottomSprite->pivot(platform::UIPivot::Bottom);
+    cell->m_bottomIconSprite = bottomSprite;
+    bottom->SetActive(false);
+    cell->m_valueLabel = Label(root, "Value", {0, -55, 0}, 26, 7);
+}
+
+void BuildRewardPopup(SceneObject& root) {
+    auto* popup = root.AddComponent<RewardPopup>();
+    SceneObject* box = PopupFrame(root, *popup, RewardPopup::DEFAULT_BG_WIDTH, 420);
+    popup->m_bgSprtie = box->transform()->Find("Frame")->sceneObject()->GetComponent<platform::UISprite>();
+    popup->m_descLabel = Label(*box, "Desc", {0, 140, 0}, 28, 4);
+
+    SceneObject* gridObj = Child(*box, "Grid", {0, 10, 0});
+    auto* holder = gridObj->AddComponent<ScrollViewGrid>();
+    platform::UIGrid* grid = gridObj->AddComponent<platform::UIGrid>();
+    grid->arrangement(platform::UIGrid::Arrangement::Horizontal);
+    grid->cellWidth(kRewardCellWidth);
+    grid->cellHeight(160);
+    holder->m_grid = grid;
+    holder->scrollViewItem = ObjectTemplate::FromPath(kRewardCellTemplate);
+    popup->m_gird = holder;
+
+    SceneObject* effect = Child(*box, "Particles");
+    auto* group = effect->AddComponent<ParticleSystems>();
+    auto* particles = Child(*effect, "Sparkle")->AddComponent<platform::ParticleSystem>();
+    particles->duration(1.5f);
+    particles->burstCount(30);
+    particles->startLifetime(1.2f);
+    // Popups run on real time.
+    particles->useUnscaledTime(true);
+    group->m_particles.emplace_back(particles);
+    popup->m_particles = group;
+
+    Button(*box, "OK", "btn_ok", {0, -150, 0}, 240, 80, popup, "OnClickOK");
+    Button(*box, "Close", "btn_close", {300, 170, 0}, 64, 64, popup, "OnClickCancel");
+}
+
+}  // namespace
+
+void RegisterWalletLayouts(platform::World& world) {
+    world.RegisterTemplate(std::string(kRewardCellTemplate), BuildRewardCell);
+    world.RegisterTemplate("QB/Popup/" + std::string(EnumName(PopupType::RewardPopup)), BuildRewardPopup);
+}
+
+}  // namespace Tollbrook::Layouts

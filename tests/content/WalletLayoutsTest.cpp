@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "layouts/GameStart.h"
+#include "layouts/Layouts.h"
+#include "meta/RewardCell.h"
+#include "meta/RewardPopup.h"
+#include "meta/RewardPopupData.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/base/ProcessState.h"
+#include "platform/core/Camera.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/testing/TestApplication.h"
+#include "platform/ui/UIRoot.h"
+#include "progression/RewardResult.h"
+#include "services/PopupUI.h"
+#include "services/UIManager.h"
+
+namespace Tollbrook {
+namespace {
+
+// The shipped layouts and content, with a scene "Meta" under the UI root to open the wallet's pieces over.
+struct WalletScene {
+    WalletScene() : t({.contentRoot = KW_DEFAULT_CONTENT_ROOT}) {
+        platform::ProcessState::ResetAll();
+        platform::World& w = t.app().world();
+        PrepareGame(w);
+        w.RegisterScene("Meta", [] {
+            platform::SceneObject* root =
+                platform::SceneObject::Create("UI Root", nullptr, platform::SceneObject::kUILayer);
+            root->AddComponent<platform::UIRoot>();
+            platform::SceneObject* cam =
+                platform::SceneObject::Create("UICamera", root->transform(), platform::SceneObject::kUILayer);
+            auto* camera = cam->AddComponent<platform::Camera>();
+            camera->isUICamera(true);
+            root->AddComponent<UIManager>()->uiCamera = camera;
+        });
+        t.app().Start("Meta");
+        t.Step();
+    }
+    ~WalletScene() { platform::ProcessState::ResetAll(); }
+
+    static RewardPopup* OpenReward(int golds) {
+        std::vector<std::shared_ptr<RewardResult>> rewards;
+        for (int i = 0; i < golds; ++i)
+            rewards.push_back(std::make_shared<RewardResult>(RewardType::Gold, 0, 10));
+        return dynamic_cast<RewardPopup*>(
+            PopupUI::ShowPopup(PopupType::RewardPopup, std::make_shared<RewardPopupData>(rewards, "Done")));
+    }
+    static std::vector<RewardCell*> Cells(const RewardPopup& popup) {
+        std::vector<RewardCell*> cells;
+        for (platform::Transform* child : popup.m_gird->m_grid->transform()->children())
+            if (auto* cell = child->sceneObject()->GetComponent<RewardCell>()) cells.push_back(cell);
+        return cells;
+    }
+
+    platform::TestApplication t;
+};
+
+TEST(WalletLayouts, TheRewardPopupFitsFourCellsOnItsBackgroundAndWidensForFive) {
+    struct Case {
+        int rewards;
+        int width;
+    };
+    for (const Case c : {Case{4, RewardPopup::DEFAULT_BG_WIDTH}, Case{5, 5 * 150 + RewardPopup::MARGIN}}) {
+        SCOPED_TRACE(c.rewards);
+        WalletScene s;
+        RewardPopup* popup = WalletScene::OpenReward(c.rewards);
+        ASSERT_NE(popup, nullptr);
+        s.t.Step();
+        EXPECT_EQ(popup->m_bgSprtie->width(), c.width);
+        EXPECT_EQ(popup->m_descLabel->text(), "Done");
+        const std::vector<RewardCell*> cells = WalletScene::Cells(*popup);
+        ASSERT_EQ(cells.size(), static_cast<size_t>(c.rewards));
+        // The icon takes its atlas size.
+        EXPECT_EQ(cells[0]->m_centerIconSprite->spriteName(), "attendance_gold");
+        EXPECT_EQ(cells[0]->m_centerIconSprite->width(), 120);
+        EXPECT_FALSE(cells[0]->m_bottomIconSprite->sceneObject()->activeSelf());
+        EXPECT_EQ(cells[0]->m_valueLabel->text(), "10");
+    }
+}
+
+TEST(WalletLayouts, TheRewardPopupPlaysItsEffectAndClosesOnOk) {
+    WalletScene s;
+    RewardPopup* popup = WalletScene::OpenReward(1);
+    ASSERT_NE(popup, nullptr);
+    int plays = 0;
+    for (const platform::AudioPlay& p : s.t.app().System<platform::AudioSystem>().plays())
+        plays += p.clip == "effect/reward_effect";
+    EXPECT_EQ(plays, 1);
+    s.t.RunFor(0.5);
+    s.t.TapNamed(*popup->sceneObject()->transform(), "OK");
+    s.t.RunFor(1.0);
+    EXPECT_TRUE(PopupUI::popupStack().empty());
+}
+
+}  // namespace
+}  // namespace Tollbrook
