@@ -1,5 +1,8 @@
 #include "progression/QBUser.h"
 
+#include <memory>
+#include <utility>
+
 #include "foundation/TableError.h"
 #include "platform/base/ProcessState.h"
 #include "platform/core/Application.h"
@@ -148,6 +151,44 @@ QBUser::Hooks& QBUser::hooks() {
 
 void QBUser::ShowShopInducePopup(WealthType type) {
     if (hooks().showShopInducePopup) hooks().showShopInducePopup(type);
+}
+
+void QBUser::ShowShopPopup(ShopMenuType type) {
+    if (m_shopPopup) {
+        if (hooks().setShopTabMenu) hooks().setShopTabMenu(*m_shopPopup, type);
+        return;
+    }
+    showShopPopup(type);
+}
+
+void QBUser::showShopPopup(ShopMenuType type) {
+    PopupUI* popup = hooks().showShopPopup ? hooks().showShopPopup(type) : nullptr;
+    if (!popup) return;
+    m_shopPopup = popup;
+    popup->onDestoryCallback = PopupAction([] { m_shopPopup = {}; });
+}
+
+void QBUser::ShowShopPackagePopup(const ShopData* shopData, bool isOkButtonVisible,
+                                  std::function<void()> onDestoryCallback) {
+    if (!shopData) return;
+    if (hooks().showShopPackagePopup)
+        hooks().showShopPackagePopup(shopData, isOkButtonVisible, std::move(onDestoryCallback));
+}
+
+int QBUser::GetShopFreeGold(const ShopData* data) const {
+    if (!data) return 0;
+    // Single precision, the product first, then the sum, truncated toward zero.
+    const float days = static_cast<float>(TownManager::Instance()->GetTotalBusinessDays());
+    const float grown = data->PriceIncreaseRate() * days;
+    return static_cast<int>(static_cast<float>(data->Price()) + grown);
+}
+
+int QBUser::GetShopFreeGem(const ShopData* data) const {
+    if (!data) return 0;
+    const std::shared_ptr<ShopStorageData> counter = ShopStorageManager::Instance()->Get(data);
+    if (!counter) return data->Price();
+    const float grown = data->PriceIncreaseRate() * static_cast<float>(counter->count());
+    return static_cast<int>(static_cast<float>(data->Price()) + grown);
 }
 
 void QBUser::SetShopPackageInduceData(const ShopData* data) {

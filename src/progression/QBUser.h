@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "progression/Scene.h"
 #include "progression/WealthType.h"
+#include "progression/tables/ShopData.h"
 
 namespace Tollbrook {
 
@@ -30,6 +31,15 @@ public:
         std::function<void(WealthType)> showShopInducePopup = [](WealthType) {};
         // Opens the row's package detail popup (its detail kind, OK-only off, no close callback).
         std::function<void(const ShopData&)> showPackageDetailPopup = [](const ShopData&) {};
+        // Opens a new shop popup at the tab; returns it (or null when none could be made).
+        std::function<PopupUI*(ShopMenuType)> showShopPopup = [](ShopMenuType) -> PopupUI* {
+            return nullptr;
+        };
+        // Switches the open shop popup to the tab.
+        std::function<void(PopupUI&, ShopMenuType)> setShopTabMenu = [](PopupUI&, ShopMenuType) {};
+        // Opens the row's detail popup in buy or information mode; the action runs when it is destroyed.
+        std::function<void(const ShopData*, bool, std::function<void()>)> showShopPackagePopup =
+            [](const ShopData*, bool, std::function<void()>) {};
     };
     static Hooks& hooks();
 
@@ -56,6 +66,20 @@ public:
     // Opens the shop prompt for `type`; never fails. Callers have changed nothing before the call and do
     // not wait for the popup. The wallet never calls it: the payer does.
     static void ShowShopInducePopup(WealthType type);
+
+    // Opens the shop at the tab, or switches the open shop to it.
+    static void ShowShopPopup(ShopMenuType type);
+    // Always opens a new shop popup, kept in m_shopPopup until it is destroyed.
+    static void showShopPopup(ShopMenuType type);
+    // Opens the row's detail popup (nothing for no row); `onDestoryCallback` runs when it is destroyed.
+    static void ShowShopPackagePopup(const ShopData* shopData, bool isOkButtonVisible,
+                                     std::function<void()> onDestoryCallback = {});
+
+    // Gold of the free video gold row: Price + PriceIncreaseRate x all towns' business days; 0 for no row.
+    int GetShopFreeGold(const ShopData* data) const;
+    // Star gems of the free video star-gem row: Price + PriceIncreaseRate x its purchase count; 0 for no
+    // row.
+    int GetShopFreeGem(const ShopData* data) const;
 
     // Keeps `data` as the offer for the next lobby visit, replacing any earlier one.
     void SetShopPackageInduceData(const ShopData* data);
