@@ -5,8 +5,7 @@
 namespace Tollbrook::Layouts {
 
 void RegisterAll(platform::World& world) {
-    // The first scene stays empty until the start-up screens exist.
-    world.RegisterScene(std::string(kFirstScene), [] {});
+    RegisterStartupLayouts(world);
     RegisterSoundLayouts(world);
     RegisterPopupLayouts(world);
     RegisterPausePopupLayout(world);
