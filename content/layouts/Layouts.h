@@ -11,15 +11,8 @@ namespace Tollbrook::Layouts {
 // The name of the scene the game starts in.
 inline constexpr std::string_view kFirstScene = "Splash";
 
-// The start-up scenes after the first one: the story intro and the title.
-inline constexpr std::string_view kIntroScene = "Intro";
-inline constexpr std::string_view kTitleScene = "Title";
-
 // Registers every scene and template builder of the game.
 void RegisterAll(platform::World& world);
-
-// The first scene (the logo), the intro and the title.
-void RegisterStartupLayouts(platform::World& world);
 
 // The sound service and its voice ("Sound/SoundManager", "Sound/SoundObject").
 void RegisterSoundLayouts(platform::World& world);
@@ -52,6 +45,8 @@ void RegisterTransitionLayouts(platform::World& world);
 // The wallet's shared pieces: the reward cell ("QB/Cell/RewardCell"), the reward popup
 // ("QB/Popup/RewardPopup"), the wallet bar and the price list that screens place.
 inline constexpr std::string_view kRewardCellTemplate = "QB/Cell/RewardCell";
+// The price list (WealthListUI) screens copy under their price tags.
+inline constexpr std::string_view kWealthListTemplate = "QB/WealthListUI";
 void RegisterWalletLayouts(platform::World& world);
 
 }  // namespace Tollbrook::Layouts

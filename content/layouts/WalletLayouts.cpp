@@ -5,6 +5,7 @@
 #include "layouts/Layouts.h"
 #include "meta/RewardCell.h"
 #include "meta/RewardPopup.h"
+#include "meta/WealthListUI.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/base/Vector.h"
 #include "platform/core/SceneObject.h"
@@ -16,6 +17,8 @@
 #include "services/ParticleSystems.h"
 #include "services/PopupType.h"
 #include "services/PopupUI.h"
+#include "widgets/AlignItem.h"
+#include "widgets/AlignTools.h"
 #include "widgets/ScrollViewGrid.h"
 
 namespace Tollbrook::Layouts {
@@ -90,10 +93,43 @@ void BuildRewardPopup(SceneObject& root) {
     Button(*box, "Close", "btn_close", {300, 170, 0}, 64, 64, popup, "OnClickCancel");
 }
 
+// One currency's icon and amount in a row, its group laid out by the widget.
+platform::Ref<AlignTools> PriceGroup(SceneObject& parent, std::string_view name, std::string_view icon,
+                                     platform::Ref<UILabel>& label) {
+    SceneObject* group = Child(parent, name);
+    auto* tools = group->AddComponent<AlignTools>();
+    tools->defaultAlign = AlignTools::Align::Center;
+    tools->margin = 6;
+    SceneObject* iconObj = Child(*group, "Icon");
+    Sprite(*iconObj, icon, 36, 36, 3);
+    tools->AlignItems.emplace_back(iconObj->AddComponent<AlignItem>());
+    UILabel* value = Label(*group, "Value", {}, 24, 4);
+    auto* valueItem = value->sceneObject()->AddComponent<AlignItem>();
+    valueItem->Type = AlignItem::ItemType::Label;
+    tools->AlignItems.emplace_back(valueItem);
+    label = value;
+    return tools;
+}
+
+void BuildWealthList(SceneObject& root) {
+    root.layer(SceneObject::kUILayer);
+    auto* list = root.AddComponent<WealthListUI>();
+    platform::UIGrid* grid = root.AddComponent<platform::UIGrid>();
+    grid->arrangement(platform::UIGrid::Arrangement::Horizontal);
+    grid->cellWidth(130);
+    grid->cellHeight(40);
+    grid->hideInactive(true);
+    list->m_grid = grid;
+    list->m_goldAlignTools = PriceGroup(root, "Gold", "icon_gold", list->m_goldValueLabel);
+    list->m_diaAlignTools = PriceGroup(root, "Diamond", "icon_dia", list->m_diaValueLabel);
+    list->m_gemAlignTools = PriceGroup(root, "StarGem", "icon_star_gem", list->m_gemValueLabel);
+}
+
 }  // namespace
 
 void RegisterWalletLayouts(platform::World& world) {
     world.RegisterTemplate(std::string(kRewardCellTemplate), BuildRewardCell);
+    world.RegisterTemplate(std::string(kWealthListTemplate), BuildWealthList);
     world.RegisterTemplate("QB/Popup/" + std::string(EnumName(PopupType::RewardPopup)), BuildRewardPopup);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "layouts/GameStart.h"
@@ -8,6 +9,7 @@
 #include "meta/RewardCell.h"
 #include "meta/RewardPopup.h"
 #include "meta/RewardPopupData.h"
+#include "meta/WealthListUI.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/ProcessState.h"
 #include "platform/core/Camera.h"
@@ -16,6 +18,7 @@
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UIRoot.h"
 #include "progression/RewardResult.h"
+#include "progression/WealthType.h"
 #include "services/PopupUI.h"
 #include "services/UIManager.h"
 
@@ -95,6 +98,23 @@ TEST(WalletLayouts, TheRewardPopupPlaysItsEffectAndClosesOnOk) {
     s.t.TapNamed(*popup->sceneObject()->transform(), "OK");
     s.t.RunFor(1.0);
     EXPECT_TRUE(PopupUI::popupStack().empty());
+}
+
+TEST(WalletLayouts, ThePriceListShowsItsCurrenciesSideBySide) {
+    WalletScene s;
+    platform::SceneObject* obj = s.t.app().world().Instantiate(Layouts::kWealthListTemplate);
+    ASSERT_NE(obj, nullptr);
+    auto* list = obj->GetComponent<WealthListUI>();
+    ASSERT_NE(list, nullptr);
+    list->Show(std::vector{WealthType::Gold, WealthType::Diamond}, std::vector{1200, 5});
+    s.t.Step(2);
+    EXPECT_EQ(list->m_goldValueLabel->text(), "1200");
+    EXPECT_EQ(list->m_diaValueLabel->text(), "5");
+    EXPECT_FALSE(list->m_gemAlignTools->sceneObject()->activeSelf());
+    // The grid places the two shown groups in a row.
+    const float goldX = list->m_goldAlignTools->transform()->localPosition().x;
+    const float diaX = list->m_diaAlignTools->transform()->localPosition().x;
+    EXPECT_GT(diaX, goldX);
 }
 
 }  // namespace
