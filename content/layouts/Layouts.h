@@ -11,8 +11,15 @@ namespace Tollbrook::Layouts {
 // The name of the scene the game starts in.
 inline constexpr std::string_view kFirstScene = "Splash";
 
+// The start-up scenes after the first one: the story intro and the title.
+inline constexpr std::string_view kIntroScene = "Intro";
+inline constexpr std::string_view kTitleScene = "Title";
+
 // Registers every scene and template builder of the game.
 void RegisterAll(platform::World& world);
+
+// The first scene (the logo), the intro and the title.
+void RegisterStartupLayouts(platform::World& world);
 
 // The sound service and its voice ("Sound/SoundManager", "Sound/SoundObject").
 void RegisterSoundLayouts(platform::World& world);
