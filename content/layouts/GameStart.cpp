@@ -3,12 +3,14 @@
 #include "layouts/Layouts.h"
 #include "progression/QBUser.h"
 #include "shift/InstallShiftHooks.h"
+#include "shop/InstallShopHooks.h"
 
 namespace Tollbrook {
 
 void InstallGameHooks() {
     QBUser::InstallBackKeyHooks();
     InstallShiftHooks();
+    InstallShopHooks();
 }
 
 void PrepareGame(platform::World& world) {

@@ -14,6 +14,7 @@ void RegisterAll(platform::World& world) {
     RegisterLogSenderLayout(world);
     RegisterGameScene(world);
     RegisterWalletLayouts(world);
+    RegisterShopLayouts(world);
 }
 
 }  // namespace Tollbrook::Layouts

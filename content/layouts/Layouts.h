@@ -56,4 +56,8 @@ inline constexpr std::string_view kRewardCellTemplate = "QB/Cell/RewardCell";
 inline constexpr std::string_view kWealthListTemplate = "QB/WealthListUI";
 void RegisterWalletLayouts(platform::World& world);
 
+// The shop's popups: the shop ("QB/Popup/ShopPopup", a stand-in until its tabs exist), the lacking-currency
+// popup and the package detail popups of both kinds.
+void RegisterShopLayouts(platform::World& world);
+
 }  // namespace Tollbrook::Layouts
