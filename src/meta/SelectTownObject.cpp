@@ -47,13 +47,18 @@ void SelectTownObject::Select() {
         Util::SetUILabel(m_lockDescLabel,
                          platform::Formatter::Format(LangPack::Get(kLockDescKey), lockTown->name(),
                                                      m_townData->LockTownProgressDay()));
-    SetActive(m_openPriceWealthListUI, buyable);
+    if (m_openPriceWealthListUI) {
+        if (buyable)
+            m_openPriceWealthListUI->Show(m_townData->PriceTypes(), m_townData->Prices());
+        else
+            m_openPriceWealthListUI->Hide();
+    }
     SetActive(m_boosterObject, m_town && m_town->IsBooster());
 }
 
 void SelectTownObject::Unselect() {
     SetActive(m_lockObject, false);
-    SetActive(m_openPriceWealthListUI, false);
+    if (m_openPriceWealthListUI) m_openPriceWealthListUI->Hide();
 }
 
 void SelectTownObject::Move(platform::Vector3 target) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "foundation/TBBehaviour.h"
+#include "meta/WealthListUI.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -34,7 +35,7 @@ public:
     platform::Ref<platform::TweenPosition> m_tweenPosition;
     platform::Ref<platform::TweenScale> m_tweenScale;
     // The price list; shown only while the centred town may be bought.
-    platform::Ref<platform::SceneObject> m_openPriceWealthListUI;
+    platform::Ref<WealthListUI> m_openPriceWealthListUI;
     platform::Ref<platform::SceneObject> m_lockObject;
     platform::Ref<platform::UILabel> m_lockDescLabel;
     platform::Ref<platform::SceneObject> m_boosterObject;

@@ -117,7 +117,7 @@ private:
             scale->duration(0.2f);
             scale->enabled(false);
             item->m_tweenScale = scale;
-            item->m_openPriceWealthListUI = Child(*obj, "Price");
+            item->m_openPriceWealthListUI = Child(*obj, "Price")->AddComponent<WealthListUI>();
             item->m_lockObject = Child(*obj, "Lock");
             item->m_lockDescLabel = Child(*obj, "LockDesc")->AddComponent<platform::UILabel>();
             item->m_boosterObject = Child(*obj, "Booster");

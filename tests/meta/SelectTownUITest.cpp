@@ -107,7 +107,7 @@ TEST(SelectTownObject, ShowsTheOpenOrLockedPictureAndWhileCentredTheConditionOrT
     EXPECT_EQ(s.Item(2)->m_townSprite->spriteName(), "town_2_lock");
     // The owned centre shows neither the lock nor the price.
     EXPECT_FALSE(s.Item(1)->m_lockObject->activeSelf());
-    EXPECT_FALSE(s.Item(1)->m_openPriceWealthListUI->activeSelf());
+    EXPECT_FALSE(s.Item(1)->m_openPriceWealthListUI->sceneObject()->activeSelf());
 
     // Town 2 before its days are met: the lock with its condition.
     s.ring->onClickRight();
@@ -115,17 +115,17 @@ TEST(SelectTownObject, ShowsTheOpenOrLockedPictureAndWhileCentredTheConditionOrT
     SelectTownObject* town2 = s.Item(2);
     EXPECT_TRUE(town2->m_lockObject->activeSelf());
     EXPECT_EQ(town2->m_lockDescLabel->text(), "Open after 3 days in Maple Green");
-    EXPECT_FALSE(town2->m_openPriceWealthListUI->activeSelf());
+    EXPECT_FALSE(town2->m_openPriceWealthListUI->sceneObject()->activeSelf());
 
     // Once they are met: the price and no lock.
     TownManager::Instance()->Get(1)->BusinessDays(3);
     s.ring->Refresh();
     EXPECT_FALSE(town2->m_lockObject->activeSelf());
-    EXPECT_TRUE(town2->m_openPriceWealthListUI->activeSelf());
+    EXPECT_TRUE(town2->m_openPriceWealthListUI->sceneObject()->activeSelf());
     EXPECT_EQ(town2->m_townSprite->spriteName(), "town_2_lock");
 
     // Leaving it hides both marks.
     s.ring->onClickRight();
     EXPECT_FALSE(town2->m_lockObject->activeSelf());
-    EXPECT_FALSE(town2->m_openPriceWealthListUI->activeSelf());
+    EXPECT_FALSE(town2->m_openPriceWealthListUI->sceneObject()->activeSelf());
 }
