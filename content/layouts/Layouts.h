@@ -54,6 +54,9 @@ void RegisterTransitionLayouts(platform::World& world);
 inline constexpr std::string_view kRewardCellTemplate = "QB/Cell/RewardCell";
 // The price list (WealthListUI) screens copy under their price tags.
 inline constexpr std::string_view kWealthListTemplate = "QB/WealthListUI";
+// The wallet bar (WealthUI on the panel MainWealthUIManager holds) screens place at their top; its plus
+// buttons are "GoldPlus", "DiaPlus" and "VipPlus".
+inline constexpr std::string_view kWealthBarTemplate = "QB/WealthUI";
 void RegisterWalletLayouts(platform::World& world);
 
 // The shop's popups: the shop ("QB/Popup/ShopPopup", a stand-in until its tabs exist), the lacking-currency

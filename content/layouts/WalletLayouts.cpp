@@ -1,11 +1,14 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/Util.h"
 #include "layouts/LayoutParts.h"
 #include "layouts/Layouts.h"
+#include "meta/MainWealthUIManager.h"
 #include "meta/RewardCell.h"
 #include "meta/RewardPopup.h"
 #include "meta/WealthListUI.h"
+#include "meta/WealthUI.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/base/Vector.h"
 #include "platform/core/SceneObject.h"
@@ -14,12 +17,14 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIPanel.h"
 #include "services/ParticleSystems.h"
 #include "services/PopupType.h"
 #include "services/PopupUI.h"
 #include "widgets/AlignItem.h"
 #include "widgets/AlignTools.h"
 #include "widgets/ScrollViewGrid.h"
+#include "widgets/vyColorRollingLabel.h"
 
 namespace Tollbrook::Layouts {
 
@@ -125,11 +130,38 @@ void BuildWealthList(SceneObject& root) {
     list->m_gemAlignTools = PriceGroup(root, "StarGem", "icon_star_gem", list->m_gemValueLabel);
 }
 
+// One balance of the bar: its frame, icon, rolling counter and plus button.
+vyColorRollingLabel* BarCounter(SceneObject& bar, WealthUI& ui, std::string_view name, std::string_view icon,
+                                float x, std::string_view plusMethod) {
+    SceneObject* slot = Child(bar, name, {x, 0, 0});
+    Sprite(*slot, "toast_bg", 200, 48, 1);
+    Sprite(*Child(*slot, "Icon", {-85, 0, 0}), icon, 40, 40, 2);
+    auto* counter = slot->AddComponent<vyColorRollingLabel>();
+    counter->m_valueLabel = Label(*slot, "Value", {5, 0, 0}, 24, 3);
+    counter->isColorAnimation = true;
+    counter->m_animationColor = {1.0f, 0.85f, 0.2f, 1.0f};
+    Button(*slot, std::string(name) + "Plus", "btn_ok", {85, 0, 0}, 40, 40, &ui, plusMethod);
+    return counter;
+}
+
+void BuildWealthBar(SceneObject& root) {
+    root.layer(SceneObject::kUILayer);
+    auto* panel = root.AddComponent<platform::UIPanel>();
+    auto* manager = root.AddComponent<MainWealthUIManager>();
+    manager->m_panel = panel;
+    Util::SetPanelDepth(panel, MainWealthUIManager::DEFAULT_DEPTH);
+    auto* ui = root.AddComponent<WealthUI>();
+    ui->m_goldRollingLabel = BarCounter(root, *ui, "Gold", "icon_gold", -230, "onClickGoldPlus");
+    ui->m_diaRollingLabel = BarCounter(root, *ui, "Dia", "icon_dia", 0, "onClickDiaPlus");
+    ui->m_vipRollingLabel = BarCounter(root, *ui, "Vip", "icon_star_gem", 230, "onClickVipPlus");
+}
+
 }  // namespace
 
 void RegisterWalletLayouts(platform::World& world) {
     world.RegisterTemplate(std::string(kRewardCellTemplate), BuildRewardCell);
     world.RegisterTemplate(std::string(kWealthListTemplate), BuildWealthList);
+    world.RegisterTemplate(std::string(kWealthBarTemplate), BuildWealthBar);
     world.RegisterTemplate("QB/Popup/" + std::string(EnumName(PopupType::RewardPopup)), BuildRewardPopup);
 }
 

@@ -6,19 +6,25 @@
 
 #include "layouts/GameStart.h"
 #include "layouts/Layouts.h"
+#include "meta/MainWealthUIManager.h"
 #include "meta/RewardCell.h"
 #include "meta/RewardPopup.h"
 #include "meta/RewardPopupData.h"
 #include "meta/WealthListUI.h"
+#include "meta/WealthUI.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/ProcessState.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/testing/TestApplication.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
+#include "progression/QBUser.h"
 #include "progression/RewardResult.h"
+#include "progression/Wealth.h"
 #include "progression/WealthType.h"
+#include "progression/tables/ShopData.h"
 #include "services/PopupUI.h"
 #include "services/UIManager.h"
 
@@ -115,6 +121,35 @@ TEST(WalletLayouts, ThePriceListShowsItsCurrenciesSideBySide) {
     const float goldX = list->m_goldAlignTools->transform()->localPosition().x;
     const float diaX = list->m_diaAlignTools->transform()->localPosition().x;
     EXPECT_GT(diaX, goldX);
+}
+
+TEST(WalletLayouts, TheWalletBarFollowsTheWalletAndItsPlusButtonsOpenTheShopTabs) {
+    WalletScene s;
+    std::vector<ShopMenuType> opened;
+    QBUser::hooks().showShopPopup = [&](ShopMenuType tab) -> PopupUI* {
+        opened.push_back(tab);
+        return nullptr;
+    };
+    Wealth::Instance()->Gold(12345);
+    platform::SceneObject* bar = s.t.app().world().Instantiate(Layouts::kWealthBarTemplate);
+    ASSERT_NE(bar, nullptr);
+    s.t.Step();
+    auto* ui = bar->GetComponent<WealthUI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->m_goldRollingLabel->m_valueLabel->text(), "12,345");
+    Wealth::Instance()->AddDiamond(40);
+    s.t.RunFor(2.0);
+    EXPECT_EQ(ui->m_diaRollingLabel->m_valueLabel->text(), "40");
+
+    for (const char* button : {"GoldPlus", "DiaPlus", "VipPlus"}) s.t.TapNamed(*bar->transform(), button);
+    EXPECT_EQ(opened, (std::vector{ShopMenuType::Gold, ShopMenuType::Diamond, ShopMenuType::StarGem}));
+
+    MainWealthUIManager* manager = MainWealthUIManager::Instance();
+    ASSERT_EQ(manager, bar->GetComponent<MainWealthUIManager>());
+    manager->SetDepth(219);
+    EXPECT_EQ(bar->GetComponent<platform::UIPanel>()->sortingOrder(), 219);
+    manager->SetDefaultDepth();
+    EXPECT_EQ(bar->GetComponent<platform::UIPanel>()->depth(), MainWealthUIManager::DEFAULT_DEPTH);
 }
 
 }  // namespace

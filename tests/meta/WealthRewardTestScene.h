@@ -7,6 +7,7 @@
 #include "foundation/ObjectTemplate.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/ProcessState.h"
+#include "platform/base/Vector.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -82,8 +83,9 @@ public:
         return sprite;
     }
     static void Button(platform::SceneObject& parent, std::string_view name, platform::Behaviour* target,
-                       std::string_view method) {
+                       std::string_view method, platform::Vector3 at = {}) {
         platform::SceneObject* b = Child(parent, name);
+        b->transform()->localPosition(at);
         b->AddComponent<platform::BoxCollider2D>()->size({100, 60});
         b->AddComponent<platform::UISprite>()->depth(2);
         b->AddComponent<platform::UIButton>()->onClick.emplace_back(target, method);
