@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/anim/SkeletonData.h"
@@ -78,6 +80,35 @@ TEST_F(TitleUITest, AnimationEventsPlayTheirEffects) {
         EXPECT_EQ(fade->enabled(), c.fades);
         t.Step(8);
     }
+}
+
+// A content folder with the language table only: the tap's table load fails, and the title stays.
+TEST(TitleUIMissingTablesTest, TapWithAMissingTableStaysOnTheTitle) {
+    platform::ProcessState::ResetAll();
+    const char* shipped = std::getenv("KW_CONTENT_ROOT");
+    ASSERT_NE(shipped, nullptr);
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "kw_title_missing_tables";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    std::filesystem::copy_file(std::filesystem::path(shipped) / "Langs.txt", root / "Langs.txt");
+    {
+        platform::TestApplication t({.contentRoot = root});
+        int lobbyLoads = 0;
+        t.app().world().RegisterScene("Main", [&] { ++lobbyLoads; });
+        TitleUI* title = platform::SceneObject::Create("Title")->AddComponent<TitleUI>();
+        const bool echo = platform::Log::echo();
+        t.Step();
+        platform::Log::ClearLines();
+        title->onClick();
+        t.Step();
+        platform::Log::echo(echo);
+        EXPECT_EQ(lobbyLoads, 0);
+        EXPECT_FALSE(QBUser::isLoadedStaticDatas());
+        // The error names the first table missing.
+        EXPECT_TRUE(platform::Log::Contains("table \"Config\"", platform::LogLevel::Error));
+    }
+    platform::ProcessState::ResetAll();
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
