@@ -21,6 +21,8 @@
 #include "progression/TownManager.h"
 #include "progression/Wealth.h"
 #include "progression/tables/TownData.h"
+#include "services/LangPack.h"
+#include "services/LangType.h"
 #include "services/PopupUI.h"
 
 namespace Tollbrook {
@@ -74,6 +76,10 @@ TEST_F(LobbySceneTest, ANewPlayerMeetsTheLobbyTutorialAndTheFirstTownReadyToStar
     EXPECT_TRUE(lobby->m_startButtonObject->activeSelf());
     EXPECT_FALSE(lobby->m_buyButtonObject->activeSelf());
     EXPECT_TRUE(lobby->m_snsObject->activeSelf());
+    // The statistics button's picture is the language's, at its atlas size.
+    const bool korean = LangPack::langType() == LangType::KOR;
+    EXPECT_EQ(lobby->m_userInfoSprite->spriteName(), korean ? "user_info_korean" : "user_info");
+    EXPECT_EQ(lobby->m_userInfoSprite->height(), korean ? 88 : 80);
     EXPECT_EQ(lobby->m_selectTownInfoUI->m_townNameLabel->text(),
               TownManager::Instance()->Get(1)->TownData()->name());
 }
