@@ -195,5 +195,41 @@ TEST_F(LobbySceneTest, TheFarmButtonLeadsToTheFarmAndBack) {
         t.RunUntil([] { return platform::SceneManager::activeSceneName() == Layouts::kLobbyScene; }, 60));
 }
 
+TEST_F(LobbySceneTest, AfterADayPlayedAttendanceOpensFirstAndTheTutorialFollowsIt) {
+    TownManager::Instance()->Get(1)->BusinessDays(1);
+    TownManager::Instance()->SaveDatas();
+    Enter();
+    EXPECT_EQ(TopPopup(), PopupType::AttendancePopup);
+    EXPECT_EQ(PopupUI::popupStack().size(), 1u);
+    t.RunFor(0.5);
+    PopupUI::HidePopup();
+    t.RunFor(0.5);
+    EXPECT_EQ(TopPopup(), PopupType::TutorialLobbyPopup);
+}
+
+TEST_F(LobbySceneTest, ATutorialReadToTheEndTwiceOpensNoMore) {
+    t.app().settings().SetInt(Config::SAVE_TUTORIAL_LOBBY_MANAGER_KEY, 2);
+    Enter();
+    EXPECT_TRUE(PopupUI::popupStack().empty());
+}
+
+TEST_F(LobbySceneTest, ARefusedPurchaseChangesNothingButTheShopPrompt) {
+    std::shared_ptr<Town> first = TownManager::Instance()->Get(1);
+    first->BusinessDays(TownManager::Instance()->Get(2)->TownData()->LockTownProgressDay());
+    TownManager::Instance()->SaveDatas();
+    Enter();
+    CloseChain();
+    Tap("Right");
+    t.RunFor(0.5);
+    ASSERT_TRUE(lobby->m_buyButtonObject->activeSelf());
+    const int64_t gold = Wealth::Instance()->Gold();
+    lobby->onClickBuyTown();
+    EXPECT_FALSE(TownManager::Instance()->Get(2)->isPurchase());
+    EXPECT_EQ(Wealth::Instance()->Gold(), gold);
+    EXPECT_TRUE(lobby->m_buyButtonObject->activeSelf());
+    t.RunFor(1.5);
+    for (const auto& popup : PopupUI::popupStack()) EXPECT_NE(popup->popupType(), PopupType::OutroPopup);
+}
+
 }  // namespace
 }  // namespace Tollbrook

@@ -8,6 +8,7 @@
 #include "SelectTownTestScene.h"
 #include "progression/Town.h"
 #include "progression/TownManager.h"
+#include "services/LangPack.h"
 
 using namespace Tollbrook;
 using Tollbrook::testing::SelectTownTestScene;
@@ -128,4 +129,15 @@ TEST(SelectTownObject, ShowsTheOpenOrLockedPictureAndWhileCentredTheConditionOrT
     s.ring->onClickRight();
     EXPECT_FALSE(town2->m_lockObject->activeSelf());
     EXPECT_FALSE(town2->m_openPriceWealthListUI->sceneObject()->activeSelf());
+}
+
+TEST(SelectTownObject, ABrokenConditionTextIsShownAsWrittenAndTheRingGoesOn) {
+    SelectTownTestScene s;
+    LangPack::dictionary(LangPack::Dictionary{{"SelectTownObjectLockDesc", "After {1 days {x} in {0}"}});
+    s.ring->Init(1);
+    s.ring->onClickRight();
+    s.RunFor(0.5);
+    EXPECT_EQ(s.ring->centerID(), 3);
+    EXPECT_TRUE(s.Item(3)->m_lockObject->activeSelf());
+    EXPECT_EQ(s.Item(3)->m_lockDescLabel->text().find("After {1 days {x} in"), 0u);
 }
