@@ -13,6 +13,7 @@
 #include "progression/QBUtil.h"
 #include "progression/ShopStorageManager.h"
 #include "progression/tables/RewardPoolTable.h"
+#include "progression/tables/ShopTable.h"
 #include "services/LangPack.h"
 #include "services/SoundManager.h"
 #include "shop/ShopDetailPopupData.h"
@@ -103,18 +104,19 @@ void ShopDetailPopup::onClick() {
     Refresh();
     platform::Ref<ShopDetailPopup> self(this);
     platform::Application::current().purchase().Purchase(
-        ProductId(*row), [row, self](const platform::PurchaseAnswer& answer) {
-            if (answer.result == platform::PurchaseResult::Approved) {
+        ProductId(*row), [id = row->id(), self](const platform::PurchaseAnswer& answer) {
+            ShopDetailPopup* popup = self.get();
+            if (popup) popup->m_isPurchasing = false;
+            // Looked up again: the answer may come after the tables were loaded anew.
+            const ShopData* paid = ShopTable::GetData(id);
+            if (answer.result == platform::PurchaseResult::Approved && paid) {
                 // Paid for: granted even when the popup has gone meanwhile.
-                Complete(row, self);
+                Complete(paid, self);
                 return;
             }
             Log::i(platform::Formatter::Format("purchase of {0} not completed: {1} {2}", answer.productId,
                                                platform::PurchaseResultName(answer.result), answer.message));
-            if (ShopDetailPopup* popup = self.get()) {
-                popup->m_isPurchasing = false;
-                popup->Refresh();
-            }
+            if (popup) popup->Refresh();
         });
 }
 
