@@ -20,10 +20,13 @@
 #include "progression/Town.h"
 #include "progression/TownManager.h"
 #include "progression/Wealth.h"
+#include "progression/tables/StageData.h"
 #include "progression/tables/TownData.h"
+#include "progression/tables/TutorialData.h"
 #include "services/LangPack.h"
 #include "services/LangType.h"
 #include "services/PopupUI.h"
+#include "shift/TutorialManager.h"
 
 namespace Tollbrook {
 namespace {
@@ -229,6 +232,29 @@ TEST_F(LobbySceneTest, ARefusedPurchaseChangesNothingButTheShopPrompt) {
     EXPECT_TRUE(lobby->m_buyButtonObject->activeSelf());
     t.RunFor(1.5);
     for (const auto& popup : PopupUI::popupStack()) EXPECT_NE(popup->popupType(), PopupType::OutroPopup);
+}
+
+TEST_F(LobbySceneTest, StartArmsTheStagesTutorialOnlyWhileItIsAheadOfTheLastOneDone) {
+    Enter();
+    CloseChain();
+    const StageData* stage = TownManager::Instance()->Get(1)->GetStageData();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_GT(stage->TutorialID(), 0) << "the first day teaches";
+    TutorialManager* tutorial = TutorialManager::Instance();
+    struct Case {
+        int lastDone;
+        bool armed;
+    };
+    for (const Case c : {Case{stage->TutorialID() - 1, true}, Case{stage->TutorialID(), false}}) {
+        SCOPED_TRACE(c.lastDone);
+        tutorial->LastTutorialID = c.lastDone;
+        lobby->onClickStart();
+        EXPECT_EQ(tutorial->IsPlaying(), c.armed);
+        ASSERT_EQ(tutorial->CurrentTutorialData() != nullptr, c.armed);
+        if (c.armed) {
+            EXPECT_EQ(tutorial->CurrentTutorialData()->id(), stage->TutorialID());
+        }
+    }
 }
 
 }  // namespace
