@@ -13,6 +13,7 @@ void RegisterAll(platform::World& world) {
     RegisterTransitionLayouts(world);
     RegisterLogSenderLayout(world);
     RegisterGameScene(world);
+    RegisterLobbyScene(world);
     RegisterWalletLayouts(world);
     RegisterShopLayouts(world);
 }

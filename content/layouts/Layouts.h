@@ -59,6 +59,12 @@ inline constexpr std::string_view kWealthListTemplate = "QB/WealthListUI";
 inline constexpr std::string_view kWealthBarTemplate = "QB/WealthUI";
 void RegisterWalletLayouts(platform::World& world);
 
+// The lobby "Main" with its town ring and panel; also the least farm scene and the least popups of the
+// lobby's later screens while they have no layouts of their own.
+inline constexpr std::string_view kLobbyScene = "Main";
+inline constexpr std::string_view kFarmScene = "Farm";
+void RegisterLobbyScene(platform::World& world);
+
 // The shop's popups: the shop ("QB/Popup/ShopPopup", a stand-in until its tabs exist), the lacking-currency
 // popup and the package detail popups of both kinds.
 void RegisterShopLayouts(platform::World& world);
