@@ -120,6 +120,21 @@ TEST(RewardCell, ShowsEachKindOnItsIconWithTheAmountGrouped) {
     }
 }
 
+TEST(RewardCell, AVipGuestStandsOnTheBottomIconWithItsOwnPicture) {
+    Scene s;
+    s.LoadTable<VipTable>("ID\tGuestID\tGrade\tBgColor\tIconFileName\n4\t101\t1\t#A7D8F0\tvip_4\n");
+    RewardCell* cell = MakeCell();
+    cell->Show(RewardType::Vip, 4, 1);
+    EXPECT_FALSE(cell->m_centerIconSprite->sceneObject()->activeSelf());
+    EXPECT_TRUE(cell->m_bottomIconSprite->sceneObject()->activeSelf());
+    EXPECT_EQ(cell->m_bottomIconSprite->spriteName(), "vip_4");
+    // Another kind on the same cell brings the centred icon back.
+    cell->Show(RewardType::Gem, 0, 2);
+    EXPECT_TRUE(cell->m_centerIconSprite->sceneObject()->activeSelf());
+    EXPECT_FALSE(cell->m_bottomIconSprite->sceneObject()->activeSelf());
+    EXPECT_EQ(cell->m_centerIconSprite->spriteName(), "attendance_stargem");
+}
+
 TEST(RewardCell, AMissingResultLeavesTheCellAndSetValueWritesTheTextAsGiven) {
     Scene s;
     RewardCell* cell = MakeCell();

@@ -69,6 +69,15 @@ public:
         return n;
     }
 
+    // Loads a table from the given text through the content folder.
+    template <class Table>
+    void LoadTable(std::string_view text) const {
+        m_content.Write(std::string(Table::tableName) + ".txt", text);
+        m_app->app().resources().ReleaseUnused();
+        Table::Clear();
+        Table().loadDatas();
+    }
+
     static platform::SceneObject* Child(platform::SceneObject& parent, std::string_view name) {
         return platform::SceneObject::Create(name, parent.transform(), platform::SceneObject::kUILayer);
     }
