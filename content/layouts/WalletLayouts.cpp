@@ -79,6 +79,8 @@ void BuildRewardPopup(SceneObject& root) {
     grid->arrangement(platform::UIGrid::Arrangement::Horizontal);
     grid->cellWidth(kRewardCellWidth);
     grid->cellHeight(160);
+    // The popup copies its cells during its first frame; the grid lays them out at that frame's end.
+    grid->repositionNow(true);
     holder->m_grid = grid;
     holder->scrollViewItem = ObjectTemplate::FromPath(kRewardCellTemplate);
     popup->m_gird = holder;

@@ -89,6 +89,9 @@ TEST(WalletLayouts, TheRewardPopupFitsFourCellsOnItsBackgroundAndWidensForFive) 
         EXPECT_EQ(cells[0]->m_centerIconSprite->width(), 120);
         EXPECT_FALSE(cells[0]->m_bottomIconSprite->sceneObject()->activeSelf());
         EXPECT_EQ(cells[0]->m_valueLabel->text(), "10");
+        // One cell width apart in a row.
+        const float x0 = cells[0]->transform()->localPosition().x;
+        EXPECT_FLOAT_EQ(cells.back()->transform()->localPosition().x - x0, 150.0f * (c.rewards - 1));
     }
 }
 
