@@ -1,5 +1,5 @@
-// The headless host: plays business days of town 1 through the scripted player as fast as it can, printing
-// one line per settled guest and one per day.
+// The headless host: starts at the first scene and plays business days through the lobby with the scripted
+// players as fast as it can, printing one line per scene entered, per settled guest and per day.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
     try {
         Tollbrook::Player::HostOptions hostOptions;
         hostOptions.log = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+        hostOptions.fromFirstScene = true;
         Tollbrook::Player::HeadlessHost host(*app, std::move(hostOptions));
         host.PlayDays(options.days);
         app->Quit();

@@ -70,7 +70,7 @@ std::string DayResult::ToString() const {
 }
 
 HeadlessHost::HeadlessHost(platform::Application& app, HostOptions options)
-    : m_app(app), m_options(std::move(options)) {
+    : m_app(app), m_options(std::move(options)), m_screens(m_options.log) {
     if (!m_options.tick) {
         platform::Application* a = &m_app;
         const double step = m_options.step;
@@ -85,6 +85,12 @@ void HeadlessHost::ResetProcessState() {
 void HeadlessHost::Prepare() {
     if (m_prepared) return;
     m_prepared = true;
+    if (m_options.fromFirstScene) {
+        // As the phone build starts: the title loads the tables and the saved state, the lobby enters.
+        BootGame(m_app.world());
+        m_app.Start(Layouts::kFirstScene);
+        return;
+    }
     PrepareGame(m_app.world());
     if (m_options.beforeEnter) m_options.beforeEnter();
 
@@ -105,6 +111,7 @@ void HeadlessHost::Frame() {
     // The result's NextButton arms the next stage's tutorial; this host plays it as a normal day.
     TutorialManager* tutorial = TutorialManager::Instance();
     if (tutorial->TutorialStatus == TutorialStatus::Play) tutorial->SetTutorial(nullptr);
+    if (m_options.fromFirstScene) m_screens.Update(m_now);
     m_player.Update(m_now);
     m_options.tick();
     m_now += m_options.step;
@@ -194,8 +201,13 @@ DayResult HeadlessHost::ReadResult() {
 DayResult HeadlessHost::PlayDay() {
     if (!m_prepared)
         Prepare();
-    else if (m_player.phase() == ScriptedPlayer::Phase::Result)
-        m_player.TapNext();
+    else if (m_player.phase() == ScriptedPlayer::Phase::Result) {
+        // From the first scene the days take both ways on in turn: back to the lobby, then the next stage.
+        if (m_options.fromFirstScene && m_day % 2 == 1)
+            m_player.TapMain();
+        else
+            m_player.TapNext();
+    }
     ++m_day;
     const double start = m_now;
     while (m_player.phase() != ScriptedPlayer::Phase::Result) {

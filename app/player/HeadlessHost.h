@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "player/ScreenPlayer.h"
 #include "player/ScriptedPlayer.h"
 #include "widgets/CommonStatus.h"
 
@@ -76,8 +77,13 @@ struct HostOptions {
     // A day that has not reached its result in this many seconds stops the run.
     double maxDaySeconds = 1800;
     // Runs once the player state is loaded, before the town is entered: a run that starts further on
-    // (business days, upgrade levels) sets it up here.
+    // (business days, upgrade levels) sets it up here. Not run when the host starts at the first scene.
     std::function<void()> beforeEnter;
+    // Starts at the game's first scene as the phone build does and plays the screens around the shift
+    // (logo, intro, title, lobby, one line per scene entered); the lobby's start button enters each shift,
+    // and the read results lead back to the lobby and on to the next stage in turn. Off: the town's shift
+    // is entered directly.
+    bool fromFirstScene = false;
 };
 
 // The headless day runner: loads the content and the player state into an application, enters the town
@@ -104,6 +110,7 @@ public:
     const std::vector<GuestLine>& guestLines() const { return m_guestLines; }
     const std::vector<DayResult>& days() const { return m_days; }
     ScriptedPlayer& player() { return m_player; }
+    ScreenPlayer& screens() { return m_screens; }
 
     // Tests and benchmarks that run several hosts in one process: the game's process-wide state (its
     // singletons, loaded tables and run state) as at process start. Call between applications.
@@ -117,6 +124,7 @@ private:
     platform::Application& m_app;
     HostOptions m_options;
     ScriptedPlayer m_player;
+    ScreenPlayer m_screens;
     bool m_prepared = false;
     double m_now = 0;
     long m_frames = 0;

@@ -21,4 +21,9 @@ void PrepareGame(platform::World& world) {
     QBUser::LoadDatas();
 }
 
+void BootGame(platform::World& world) {
+    Layouts::RegisterAll(world);
+    InstallGameHooks();
+}
+
 }  // namespace Tollbrook

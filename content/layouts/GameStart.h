@@ -17,4 +17,8 @@ void InstallGameHooks();
 // the player's saved state.
 void PrepareGame(platform::World& world);
 
+// What the phone build does before its first scene: the layouts and the hooks. The title loads the tables and
+// the saved state when the player taps it.
+void BootGame(platform::World& world);
+
 }  // namespace Tollbrook

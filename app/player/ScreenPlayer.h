@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Vector.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Transform;
+}
+
+namespace Tollbrook {
+class LobbyUI;
+class PopupUI;
+}  // namespace Tollbrook
+
+namespace Tollbrook::Player {
+
+// Plays the screens around the shift as a person would: it waits out the logo, taps through the intro and
+// the title, closes the lobby's start-up popups, buys the next town when the wallet allows and its days are
+// met, turns the ring to the town it plays and taps its start button. Like the shift player it reads the
+// scene and acts only by queueing taps; a tap waits until the screen answered, and a screen that does not
+// answer in time stops the run (PlayerStopped).
+class ScreenPlayer {
+public:
+    using Log = std::function<void(const std::string&)>;
+
+    explicit ScreenPlayer(Log log = {});
+    ScreenPlayer(const ScreenPlayer&) = delete;
+    ScreenPlayer& operator=(const ScreenPlayer&) = delete;
+
+    // One frame's decision at `now` seconds of host time; it does nothing while the shift scene shows.
+    void Update(double now);
+
+    // The scenes entered, in order, as the log printed them.
+    const std::vector<std::string>& scenes() const { return m_scenes; }
+    // Towns bought from the lobby.
+    int townsBought() const { return m_townsBought; }
+    // Shifts started from the lobby's start button.
+    int shiftsStarted() const { return m_shiftsStarted; }
+
+    // Seconds a screen may take to answer a tap, and the logo to give way.
+    static constexpr double kAnswerSeconds = 10;
+    static constexpr double kLogoSeconds = 20;
+
+private:
+    void Enter(std::string_view scene);
+    void PlayLobby(LobbyUI& lobby);
+    // Queues a tap on the named object under `root` (through the UI camera); the tap's wait ends when
+    // `answered` holds. Throws PlayerStopped when the object is missing.
+    void Tap(platform::Transform& root, std::string_view name, std::string step,
+             std::function<bool()> answered);
+
+    Log m_log;
+    std::vector<std::string> m_scenes;
+    std::string m_scene;
+    double m_now = 0;
+    double m_sceneSince = 0;
+    // The tap being waited on: its step name, what ends the wait, and when it times out.
+    std::string m_step;
+    std::function<bool()> m_answered;
+    double m_deadline = 0;
+    platform::Vector2 m_tapAt{};
+    double m_retapAt = 0;
+    // The top popup as last seen, and since when it shows.
+    platform::Ref<PopupUI> m_popup;
+    double m_popupSince = 0;
+    int m_townsBought = 0;
+    int m_shiftsStarted = 0;
+};
+
+}  // namespace Tollbrook::Player
