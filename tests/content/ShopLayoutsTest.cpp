@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "MetaTestScene.h"
 #include "foundation/Config.h"
 #include "layouts/GameStart.h"
 #include "meta/RewardPopup.h"
@@ -25,26 +26,7 @@ namespace Tollbrook {
 namespace {
 
 // The shipped layouts, content and hooks, with a bare UI root to open the shop's popups over.
-struct ShopScene {
-    ShopScene() : t({.contentRoot = KW_DEFAULT_CONTENT_ROOT}) {
-        platform::ProcessState::ResetAll();
-        platform::World& w = t.app().world();
-        PrepareGame(w);
-        w.RegisterScene("Meta", [] {
-            platform::SceneObject* root =
-                platform::SceneObject::Create("UI Root", nullptr, platform::SceneObject::kUILayer);
-            root->AddComponent<platform::UIRoot>();
-            platform::SceneObject* cam =
-                platform::SceneObject::Create("UICamera", root->transform(), platform::SceneObject::kUILayer);
-            auto* camera = cam->AddComponent<platform::Camera>();
-            camera->isUICamera(true);
-            root->AddComponent<UIManager>()->uiCamera = camera;
-        });
-        t.app().Start("Meta");
-        t.Step();
-    }
-    ~ShopScene() { platform::ProcessState::ResetAll(); }
-
+struct ShopScene : MetaTestScene {
     template <class P>
     static P* Top() {
         const auto& stack = PopupUI::popupStack();
@@ -54,8 +36,6 @@ struct ShopScene {
         t.TapNamed(*popup.sceneObject()->transform(), name);
         t.RunFor(1.0);
     }
-
-    platform::TestApplication t;
 };
 
 TEST(ShopLayouts, RefusedPaymentsOpenTheJewelOfferThenTheLackingCurrencyPopupThatLeadsToTheShop) {

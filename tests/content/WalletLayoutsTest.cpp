@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "MetaTestScene.h"
 #include "layouts/GameStart.h"
 #include "layouts/Layouts.h"
 #include "meta/MainWealthUIManager.h"
@@ -32,26 +33,7 @@ namespace Tollbrook {
 namespace {
 
 // The shipped layouts and content, with a scene "Meta" under the UI root to open the wallet's pieces over.
-struct WalletScene {
-    WalletScene() : t({.contentRoot = KW_DEFAULT_CONTENT_ROOT}) {
-        platform::ProcessState::ResetAll();
-        platform::World& w = t.app().world();
-        PrepareGame(w);
-        w.RegisterScene("Meta", [] {
-            platform::SceneObject* root =
-                platform::SceneObject::Create("UI Root", nullptr, platform::SceneObject::kUILayer);
-            root->AddComponent<platform::UIRoot>();
-            platform::SceneObject* cam =
-                platform::SceneObject::Create("UICamera", root->transform(), platform::SceneObject::kUILayer);
-            auto* camera = cam->AddComponent<platform::Camera>();
-            camera->isUICamera(true);
-            root->AddComponent<UIManager>()->uiCamera = camera;
-        });
-        t.app().Start("Meta");
-        t.Step();
-    }
-    ~WalletScene() { platform::ProcessState::ResetAll(); }
-
+struct WalletScene : MetaTestScene {
     static RewardPopup* OpenReward(int golds) {
         std::vector<std::shared_ptr<RewardResult>> rewards;
         for (int i = 0; i < golds; ++i)
@@ -65,8 +47,6 @@ struct WalletScene {
             if (auto* cell = child->sceneObject()->GetComponent<RewardCell>()) cells.push_back(cell);
         return cells;
     }
-
-    platform::TestApplication t;
 };
 
 TEST(WalletLayouts, TheRewardPopupFitsFourCellsOnItsBackgroundAndWidensForFive) {
