@@ -7,10 +7,15 @@ namespace platform {
 
 LocalPurchaseService::LocalPurchaseService(MainLoopQueue& mainLoop, RealClock realClock,
                                            LocalPurchaseOptions options)
-    : m_mainLoop(mainLoop), m_realClock(std::move(realClock)), m_options(options) {
-    m_pending.reserve(4);
-    m_due.reserve(4);
-}
+    : m_mainLoop(mainLoop),
+      m_realClock(std::move(realClock)),
+      m_options(options),
+      m_answers(
+          mainLoop, m_realClock,
+          [](Pending& p) {
+              if (p.done) p.done(p.answer);
+          },
+          4) {}
 
 LocalPurchaseService::~LocalPurchaseService() = default;
 
@@ -29,35 +34,7 @@ void LocalPurchaseService::Purchase(std::string productId, PurchaseCallback done
     } else {
         answer.result = PurchaseResult::Approved;
     }
-    m_pending.push_back({m_realClock() + std::max(0.0, m_options.answerSeconds), m_nextOrder++,
-                         std::move(answer), std::move(done)});
-    ArmPump();
-}
-
-void LocalPurchaseService::ArmPump() {
-    if (m_pumpPosted) return;
-    m_pumpPosted = true;
-    m_mainLoop.Post([this, alive = std::weak_ptr<char>(m_alive)] {
-        if (alive.expired()) return;
-        Pump();
-    });
-}
-
-void LocalPurchaseService::Pump() {
-    m_pumpPosted = false;
-    const double now = m_realClock();
-    // Taken out first: an answer's callback may ask for another purchase.
-    m_due.clear();
-    for (Pending& p : m_pending)
-        if (p.due <= now) m_due.push_back(std::move(p));
-    std::erase_if(m_pending, [now](const Pending& p) { return p.due <= now; });
-    std::sort(m_due.begin(), m_due.end(), [](const Pending& a, const Pending& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (Pending& p : m_due)
-        if (p.done) p.done(p.answer);
-    m_due.clear();
-    if (!m_pending.empty()) ArmPump();
+    m_answers.Add(std::max(0.0, m_options.answerSeconds), {std::move(answer), std::move(done)});
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/DueAnswers.h"
 #include "platform/net/MainLoopQueue.h"
 #include "platform/net/PurchaseService.h"
 
@@ -33,7 +34,7 @@ public:
 
     // An empty product id is refused ("no product").
     void Purchase(std::string productId, PurchaseCallback done) override;
-    [[nodiscard]] int pendingCount() const override { return static_cast<int>(m_pending.size()); }
+    [[nodiscard]] int pendingCount() const override { return static_cast<int>(m_answers.size()); }
 
     // Scripted mode: each request takes the next outcome; with the script empty a request is approved.
     void Script(PurchaseResult next) { m_script.push_back(next); }
@@ -45,25 +46,15 @@ public:
 
 private:
     struct Pending {
-        double due = 0;
-        uint64_t order = 0;
         PurchaseAnswer answer;
         PurchaseCallback done;
     };
-
-    void ArmPump();
-    void Pump();
 
     MainLoopQueue& m_mainLoop;
     RealClock m_realClock;
     LocalPurchaseOptions m_options;
     std::deque<PurchaseResult> m_script;
-    std::vector<Pending> m_pending;
-    std::vector<Pending> m_due;
-    // Queued pumps check it, so a pump that outlives the service does nothing.
-    std::shared_ptr<char> m_alive = std::make_shared<char>(0);
-    uint64_t m_nextOrder = 0;
-    bool m_pumpPosted = false;
+    DueAnswers<Pending> m_answers;
     int m_requestCount = 0;
     std::string m_lastProductId;
 };

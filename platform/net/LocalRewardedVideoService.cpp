@@ -16,10 +16,11 @@ VideoEvent Event(VideoEventType type) {
 
 LocalRewardedVideoService::LocalRewardedVideoService(MainLoopQueue& mainLoop, RealClock realClock,
                                                      LocalVideoOptions options)
-    : m_mainLoop(mainLoop), m_realClock(std::move(realClock)), m_options(std::move(options)) {
-    m_pending.reserve(8);
-    m_due.reserve(8);
-}
+    : m_mainLoop(mainLoop),
+      m_realClock(std::move(realClock)),
+      m_options(std::move(options)),
+      m_events(
+          mainLoop, m_realClock, [this](Pending& p) { Deliver(p); }, 8) {}
 
 LocalRewardedVideoService::~LocalRewardedVideoService() = default;
 
@@ -106,40 +107,15 @@ void LocalRewardedVideoService::Fail(double afterSeconds, std::string message) {
 
 void LocalRewardedVideoService::Schedule(double afterSeconds, VideoEvent event, bool makesLoaded,
                                          ScriptedVideo video) {
-    m_pending.push_back(
-        {m_realClock() + afterSeconds, m_nextOrder++, std::move(event), makesLoaded, std::move(video)});
-    ArmPump();
+    m_events.Add(afterSeconds, {std::move(event), makesLoaded, std::move(video)});
 }
 
-void LocalRewardedVideoService::ArmPump() {
-    if (m_pumpPosted) return;
-    m_pumpPosted = true;
-    m_mainLoop.Post([this, alive = std::weak_ptr<char>(m_alive)] {
-        if (alive.expired()) return;
-        Pump();
-    });
-}
-
-void LocalRewardedVideoService::Pump() {
-    m_pumpPosted = false;
-    const double now = m_realClock();
-    // Take the due events out first: a listener may load or show again and so add to the list.
-    m_due.clear();
-    for (Pending& p : m_pending)
-        if (p.due <= now) m_due.push_back(std::move(p));
-    std::erase_if(m_pending, [now](const Pending& p) { return p.due <= now; });
-    std::sort(m_due.begin(), m_due.end(), [](const Pending& a, const Pending& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (Pending& p : m_due) {
-        if (p.makesLoaded) {
-            m_loaded = true;
-            m_loadedVideo = std::move(p.video);
-        }
-        if (m_listener) m_listener(p.event);
+void LocalRewardedVideoService::Deliver(Pending& p) {
+    if (p.makesLoaded) {
+        m_loaded = true;
+        m_loadedVideo = std::move(p.video);
     }
-    m_due.clear();
-    if (!m_pending.empty()) ArmPump();
+    if (m_listener) m_listener(p.event);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/net/DueAnswers.h"
 #include "platform/net/MainLoopQueue.h"
 #include "platform/net/RewardedVideoService.h"
 
@@ -85,12 +86,10 @@ public:
     const std::string& lastAdUnitId() const { return m_lastAdUnitId; }
     const VideoRequest& lastRequest() const { return m_lastRequest; }
     // Events scheduled and not yet delivered.
-    std::size_t pendingEventCount() const { return m_pending.size(); }
+    std::size_t pendingEventCount() const { return m_events.size(); }
 
 private:
     struct Pending {
-        double due = 0;
-        uint64_t order = 0;
         VideoEvent event;
         // A "loaded" makes the video ready when it is delivered, not when it is scheduled.
         bool makesLoaded = false;
@@ -99,20 +98,14 @@ private:
 
     void Schedule(double afterSeconds, VideoEvent event, bool makesLoaded = false, ScriptedVideo video = {});
     void Fail(double afterSeconds, std::string message);
-    void ArmPump();
-    void Pump();
+    void Deliver(Pending& p);
 
     MainLoopQueue& m_mainLoop;
     RealClock m_realClock;
     LocalVideoOptions m_options;
     VideoListener m_listener;
     std::deque<ScriptedVideo> m_script;
-    std::vector<Pending> m_pending;
-    std::vector<Pending> m_due;
-    // Queued pumps check it, so a pump that outlives the service does nothing.
-    std::shared_ptr<char> m_alive = std::make_shared<char>(0);
-    uint64_t m_nextOrder = 0;
-    bool m_pumpPosted = false;
+    DueAnswers<Pending> m_events;
     bool m_initialized = false;
     bool m_pauseOnBackground = false;
     bool m_loaded = false;
