@@ -6,6 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
@@ -38,6 +40,27 @@ inline platform::UISprite* Sprite(platform::SceneObject& obj, std::string_view s
     s->SetDimensions(width, height);
     s->depth(depth);
     return s;
+}
+
+// A button: its sprite, a collider of its size and one click target.
+inline platform::SceneObject* Button(platform::SceneObject& parent, std::string_view name,
+                                     std::string_view sprite, platform::Vector3 at, int width, int height,
+                                     platform::Behaviour* target, std::string_view method) {
+    platform::SceneObject* b = Child(parent, name, at);
+    Sprite(*b, sprite, width, height, 3);
+    b->AddComponent<platform::BoxCollider2D>()->size({static_cast<float>(width), static_cast<float>(height)});
+    b->AddComponent<platform::UIButton>()->onClick.emplace_back(target, method);
+    return b;
+}
+
+// A label sized by its text, at the given depth.
+inline platform::UILabel* Label(platform::SceneObject& parent, std::string_view name, platform::Vector3 at,
+                                int fontSize, int depth) {
+    platform::UILabel* label = Child(parent, name, at)->AddComponent<platform::UILabel>();
+    label->fontSize(fontSize);
+    label->overflowMethod(platform::UILabelOverflow::ResizeFreely);
+    label->depth(depth);
+    return label;
 }
 
 // A popup's dimming, whose full-screen layer-5 collider swallows presses behind it, and the box its show

@@ -50,23 +50,6 @@ public:
     void onClickBack() { platform::SceneManager::LoadScene(kLobbyScene); }
 };
 
-SceneObject* Button(SceneObject& parent, std::string_view name, std::string_view sprite, Vector3 at,
-                    int width, int height, platform::Behaviour* target, std::string_view method) {
-    SceneObject* b = Child(parent, name, at);
-    Sprite(*b, sprite, width, height, 3);
-    b->AddComponent<platform::BoxCollider2D>()->size({static_cast<float>(width), static_cast<float>(height)});
-    b->AddComponent<platform::UIButton>()->onClick.emplace_back(target, method);
-    return b;
-}
-
-UILabel* Label(SceneObject& parent, std::string_view name, Vector3 at, int fontSize) {
-    auto* label = Child(parent, name, at)->AddComponent<UILabel>();
-    label->fontSize(fontSize);
-    label->overflowMethod(platform::UILabelOverflow::ResizeFreely);
-    label->depth(4);
-    return label;
-}
-
 // A red dot, hidden until its condition holds.
 SceneObject* Badge(SceneObject& parent, Vector3 at) {
     SceneObject* dot = Child(parent, "Badge", at);
@@ -100,7 +83,7 @@ SelectTownObject* RingItem(SceneObject& ring, int townID) {
     }
     SceneObject* lock = Child(*obj, "Lock");
     Sprite(*lock, "icon_lock", 80, 96, 5);
-    item->m_lockDescLabel = Label(*lock, "LockDesc", {0, -120, 0}, 22);
+    item->m_lockDescLabel = Label(*lock, "LockDesc", {0, -120, 0}, 22, 4);
     lock->SetActive(false);
     item->m_lockObject = lock;
     SceneObject* booster = Child(*obj, "Booster", {170, 120, 0});
@@ -132,16 +115,16 @@ SelectTownInfoUI* Panel(SceneObject& parent) {
     SceneObject* obj = Child(parent, "SelectTownInfo", {0, -200, 0});
     auto* panel = obj->AddComponent<SelectTownInfoUI>();
     Sprite(*obj, "panel_bg", 760, 160, 1);
-    panel->m_townNameLabel = Label(*obj, "TownName", {-200, 50, 0}, 30);
-    panel->m_townDescLabel = Label(*obj, "TownDesc", {-200, 10, 0}, 20);
+    panel->m_townNameLabel = Label(*obj, "TownName", {-200, 50, 0}, 30, 4);
+    panel->m_townDescLabel = Label(*obj, "TownDesc", {-200, 10, 0}, 20, 4);
 
     SceneObject* progress = Child(*obj, "Progress", {-200, -40, 0});
     panel->m_progressObject = progress;
-    panel->m_progressDayLabel = Label(*progress, "Days", {-80, 0, 0}, 22);
+    panel->m_progressDayLabel = Label(*progress, "Days", {-80, 0, 0}, 22, 4);
     SceneObject* barObj = Child(*progress, "QuestProgress", {80, 0, 0});
     auto* bar = barObj->AddComponent<vyUILabelProgressBar>();
     bar->m_progressBar = barObj->AddComponent<platform::UIProgressBar>();
-    bar->m_valueLabel = Label(*barObj, "Percent", {}, 20);
+    bar->m_valueLabel = Label(*barObj, "Percent", {}, 20, 4);
     panel->m_questProgressBar = bar;
 
     SceneObject* boosters = Child(*obj, "Boosters", {180, 30, 0});
@@ -149,7 +132,7 @@ SelectTownInfoUI* Panel(SceneObject& parent) {
     for (int i = 0; i < 4; ++i) {
         SceneObject* frame = Child(*boosters, "Booster" + std::to_string(i), {i * 60.0f, 0, 0});
         thumbnail->m_bgSprites.emplace_back(Sprite(*frame, "buff_icon_frame_off", 56, 56, 3));
-        thumbnail->m_dayLabels.emplace_back(Label(*frame, "Days", {0, -36, 0}, 18));
+        thumbnail->m_dayLabels.emplace_back(Label(*frame, "Days", {0, -36, 0}, 18, 4));
     }
     panel->m_boosterThumbnailUI = thumbnail;
 

@@ -49,15 +49,6 @@ UILabel* Label(SceneObject& parent, std::string_view name, Vector3 at, int fontS
     return label;
 }
 
-SceneObject* Button(SceneObject& box, std::string_view name, std::string_view sprite, Vector3 at, int width,
-                    int height, PopupUI* popup, std::string_view method) {
-    SceneObject* b = Child(box, name, at);
-    Sprite(*b, sprite, width, height, 3);
-    b->AddComponent<platform::BoxCollider2D>()->size({static_cast<float>(width), static_cast<float>(height)});
-    b->AddComponent<platform::UIButton>()->onClick.emplace_back(popup, method);
-    return b;
-}
-
 void BuildStageQuestStartPopup(SceneObject& root) {
     StageQuestStartPopup* popup = root.AddComponent<StageQuestStartPopup>();
     SceneObject* box = PopupFrame(root, *popup, 640, 420);

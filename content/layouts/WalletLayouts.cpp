@@ -37,23 +37,6 @@ using platform::Vector3;
 // A reward cell's width in the popup's row; four fit the default background.
 constexpr float kRewardCellWidth = 150;
 
-UILabel* Label(SceneObject& parent, std::string_view name, Vector3 at, int fontSize, int depth) {
-    UILabel* label = Child(parent, name, at)->AddComponent<UILabel>();
-    label->fontSize(fontSize);
-    label->overflowMethod(platform::UILabelOverflow::ResizeFreely);
-    label->depth(depth);
-    return label;
-}
-
-SceneObject* Button(SceneObject& parent, std::string_view name, std::string_view sprite, Vector3 at,
-                    int width, int height, platform::Behaviour* target, std::string_view method) {
-    SceneObject* b = Child(parent, name, at);
-    Sprite(*b, sprite, width, height, 3);
-    b->AddComponent<platform::BoxCollider2D>()->size({static_cast<float>(width), static_cast<float>(height)});
-    b->AddComponent<platform::UIButton>()->onClick.emplace_back(target, method);
-    return b;
-}
-
 void BuildRewardCell(SceneObject& root) {
     root.layer(SceneObject::kUILayer);
     auto* cell = root.AddComponent<RewardCell>();
