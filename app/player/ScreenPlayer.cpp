@@ -111,7 +111,6 @@ void ScreenPlayer::Update(double now) {
         }
         return;
     }
-    if (m_now < m_deadline) return;  // a pause the last step asked for
     // The loading overlay takes no taps while it comes and goes; neither does a person.
     if (!platform::UIEventSystem::IsTouchEnabled()) {
         m_sceneSince = m_now;
