@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Config.h"
 #include "foundation/DataTable.h"
+#include "meta/LobbyUI.h"
 #include "platform/base/SeededRandom.h"
 #include "platform/base/SystemClock.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/net/LocalAnalyticsService.h"
 #include "platform/net/LocalRewardedVideoService.h"
@@ -167,6 +170,54 @@ void BM_StartToFirstShiftFrame(benchmark::State& state) {
     Tollbrook::Player::HeadlessHost::ResetProcessState();
 }
 BENCHMARK(BM_StartToFirstShiftFrame)->Unit(benchmark::kMillisecond);
+
+// A returning player's start, as the phone build starts: the services, the logo scene, the title and its tap
+// (the language, the tables and the player state), then the lobby's load and its first frame, with the
+// scripted player tapping as soon as each screen takes it. The logo's two seconds are frames of game time.
+void BM_StartToLobbyFirstFrame(benchmark::State& state) {
+    const platform::TempFolder scratch("kettlewood-startup-lobby");
+    const fs::path data = scratch / "data";
+    for (auto _ : state) {
+        state.PauseTiming();
+        Tollbrook::Player::HeadlessHost::ResetProcessState();
+        fs::remove_all(data);
+        state.ResumeTiming();
+        {
+            platform::Device::PrepareDataFolder(data);
+            platform::ApplicationServices s;
+            s.mainLoop = std::make_unique<platform::MainLoopQueue>();
+            s.resources = std::make_unique<platform::Resources>(fs::path(KW_SAMPLE_CONTENT));
+            s.settings = std::make_unique<platform::SqliteSettingsStore>(
+                data / platform::SqliteSettingsStore::kFileName);
+            s.settings->SetInt(Tollbrook::Config::SAVE_INTRO_VIEW_KEY, 1);
+            s.device = std::make_unique<platform::Device>(data);
+            s.http = std::make_unique<platform::CurlHttpClient>(*s.mainLoop);
+            s.random = std::make_shared<platform::SeededRandom>(3);
+            s.clock = std::make_shared<platform::SystemClock>();
+            s.analytics = std::make_unique<platform::LocalAnalyticsService>(data);
+            s.rewardedVideo = std::make_unique<platform::LocalRewardedVideoService>(
+                *s.mainLoop, [] { return platform::Time::realtimeExact(); });
+            platform::Application app(std::move(s));
+            Tollbrook::Player::HostOptions options;
+            options.fromFirstScene = true;
+            Tollbrook::Player::HeadlessHost host(app, std::move(options));
+            const bool up = host.RunUntil(
+                [] {
+                    const Tollbrook::LobbyUI* lobby =
+                        platform::World::current().FindFirstActive<Tollbrook::LobbyUI>();
+                    return lobby && lobby->selectTown();
+                },
+                30.0);
+            if (!up) state.SkipWithError("the lobby did not open");
+            benchmark::DoNotOptimize(host.frames());
+            state.PauseTiming();
+            app.Quit();
+        }
+        state.ResumeTiming();
+    }
+    Tollbrook::Player::HeadlessHost::ResetProcessState();
+}
+BENCHMARK(BM_StartToLobbyFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
