@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -133,6 +134,26 @@ BENCHMARK(BM_ContentCheck)
 
 BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
+// The services as the headless host makes them, over a fresh data folder and settings file; a returning
+// player has seen the intro.
+std::unique_ptr<platform::Application> HostApplication(const fs::path& data, bool returning) {
+    platform::Device::PrepareDataFolder(data);
+    platform::ApplicationServices s;
+    s.mainLoop = std::make_unique<platform::MainLoopQueue>();
+    s.resources = std::make_unique<platform::Resources>(fs::path(KW_SAMPLE_CONTENT));
+    s.settings =
+        std::make_unique<platform::SqliteSettingsStore>(data / platform::SqliteSettingsStore::kFileName);
+    if (returning) s.settings->SetInt(Tollbrook::Config::SAVE_INTRO_VIEW_KEY, 1);
+    s.device = std::make_unique<platform::Device>(data);
+    s.http = std::make_unique<platform::CurlHttpClient>(*s.mainLoop);
+    s.random = std::make_shared<platform::SeededRandom>(3);
+    s.clock = std::make_shared<platform::SystemClock>();
+    s.analytics = std::make_unique<platform::LocalAnalyticsService>(data);
+    s.rewardedVideo = std::make_unique<platform::LocalRewardedVideoService>(
+        *s.mainLoop, [] { return platform::Time::realtimeExact(); });
+    return std::make_unique<platform::Application>(std::move(s));
+}
+
 // What the headless host does from its start to the first frame of the shift: the services as it makes
 // them (a fresh data folder and settings file), the language, the tables and the player state, the game
 // scene's load and its first frame. The process's own start (loading the shared libraries) is not in it.
@@ -145,20 +166,8 @@ void BM_StartToFirstShiftFrame(benchmark::State& state) {
         fs::remove_all(data);
         state.ResumeTiming();
         {
-            platform::Device::PrepareDataFolder(data);
-            platform::ApplicationServices s;
-            s.mainLoop = std::make_unique<platform::MainLoopQueue>();
-            s.resources = std::make_unique<platform::Resources>(fs::path(KW_SAMPLE_CONTENT));
-            s.settings = std::make_unique<platform::SqliteSettingsStore>(
-                data / platform::SqliteSettingsStore::kFileName);
-            s.device = std::make_unique<platform::Device>(data);
-            s.http = std::make_unique<platform::CurlHttpClient>(*s.mainLoop);
-            s.random = std::make_shared<platform::SeededRandom>(3);
-            s.clock = std::make_shared<platform::SystemClock>();
-            s.analytics = std::make_unique<platform::LocalAnalyticsService>(data);
-            s.rewardedVideo = std::make_unique<platform::LocalRewardedVideoService>(
-                *s.mainLoop, [] { return platform::Time::realtimeExact(); });
-            platform::Application app(std::move(s));
+            std::unique_ptr<platform::Application> made = HostApplication(data, false);
+            platform::Application& app = *made;
             Tollbrook::Player::HeadlessHost host(app);
             host.RunUntil([&host] { return host.frames() >= 1; }, 1.0);
             benchmark::DoNotOptimize(host.frames());
@@ -183,21 +192,8 @@ void BM_StartToLobbyFirstFrame(benchmark::State& state) {
         fs::remove_all(data);
         state.ResumeTiming();
         {
-            platform::Device::PrepareDataFolder(data);
-            platform::ApplicationServices s;
-            s.mainLoop = std::make_unique<platform::MainLoopQueue>();
-            s.resources = std::make_unique<platform::Resources>(fs::path(KW_SAMPLE_CONTENT));
-            s.settings = std::make_unique<platform::SqliteSettingsStore>(
-                data / platform::SqliteSettingsStore::kFileName);
-            s.settings->SetInt(Tollbrook::Config::SAVE_INTRO_VIEW_KEY, 1);
-            s.device = std::make_unique<platform::Device>(data);
-            s.http = std::make_unique<platform::CurlHttpClient>(*s.mainLoop);
-            s.random = std::make_shared<platform::SeededRandom>(3);
-            s.clock = std::make_shared<platform::SystemClock>();
-            s.analytics = std::make_unique<platform::LocalAnalyticsService>(data);
-            s.rewardedVideo = std::make_unique<platform::LocalRewardedVideoService>(
-                *s.mainLoop, [] { return platform::Time::realtimeExact(); });
-            platform::Application app(std::move(s));
+            std::unique_ptr<platform::Application> made = HostApplication(data, true);
+            platform::Application& app = *made;
             Tollbrook::Player::HostOptions options;
             options.fromFirstScene = true;
             Tollbrook::Player::HeadlessHost host(app, std::move(options));
