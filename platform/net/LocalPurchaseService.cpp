@@ -7,8 +7,7 @@ namespace platform {
 
 LocalPurchaseService::LocalPurchaseService(MainLoopQueue& mainLoop, RealClock realClock,
                                            LocalPurchaseOptions options)
-    : m_mainLoop(mainLoop),
-      m_realClock(std::move(realClock)),
+    : m_realClock(std::move(realClock)),
       m_options(options),
       m_answers(
           mainLoop, m_realClock,

@@ -50,7 +50,6 @@ private:
         PurchaseCallback done;
     };
 
-    MainLoopQueue& m_mainLoop;
     RealClock m_realClock;
     LocalPurchaseOptions m_options;
     std::deque<PurchaseResult> m_script;

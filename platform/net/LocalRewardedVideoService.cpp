@@ -16,8 +16,7 @@ VideoEvent Event(VideoEventType type) {
 
 LocalRewardedVideoService::LocalRewardedVideoService(MainLoopQueue& mainLoop, RealClock realClock,
                                                      LocalVideoOptions options)
-    : m_mainLoop(mainLoop),
-      m_realClock(std::move(realClock)),
+    : m_realClock(std::move(realClock)),
       m_options(std::move(options)),
       m_events(
           mainLoop, m_realClock, [this](Pending& p) { Deliver(p); }, 8) {}

@@ -100,7 +100,6 @@ private:
     void Fail(double afterSeconds, std::string message);
     void Deliver(Pending& p);
 
-    MainLoopQueue& m_mainLoop;
     RealClock m_realClock;
     LocalVideoOptions m_options;
     VideoListener m_listener;
