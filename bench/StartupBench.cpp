@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -136,11 +136,12 @@ BENCHMARK(BM_StartUp)->Arg(1)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond)->
 
 // The services as the headless host makes them, over a fresh data folder and settings file; a returning
 // player has seen the intro.
-std::unique_ptr<platform::Application> HostApplication(const fs::path& data, bool returning) {
+std::unique_ptr<platform::Application> HostApplication(const fs::path& content, const fs::path& data,
+                                                       bool returning) {
     platform::Device::PrepareDataFolder(data);
     platform::ApplicationServices s;
     s.mainLoop = std::make_unique<platform::MainLoopQueue>();
-    s.resources = std::make_unique<platform::Resources>(fs::path(KW_SAMPLE_CONTENT));
+    s.resources = std::make_unique<platform::Resources>(content);
     s.settings =
         std::make_unique<platform::SqliteSettingsStore>(data / platform::SqliteSettingsStore::kFileName);
     if (returning) s.settings->SetInt(Tollbrook::Config::SAVE_INTRO_VIEW_KEY, 1);
@@ -154,10 +155,10 @@ std::unique_ptr<platform::Application> HostApplication(const fs::path& data, boo
     return std::make_unique<platform::Application>(std::move(s));
 }
 
-// What the headless host does from its start to the first frame of the shift: the services as it makes
-// them (a fresh data folder and settings file), the language, the tables and the player state, the game
-// scene's load and its first frame. The process's own start (loading the shared libraries) is not in it.
-void BM_StartToFirstShiftFrame(benchmark::State& state) {
+// Times `start` from a fresh application over a fresh data folder up to the frame it waits for; the
+// application's quit and the folder's removal are outside the timing.
+template <typename Start>
+void TimedStarts(benchmark::State& state, const fs::path& content, bool returning, Start start) {
     const platform::TempFolder scratch("kettlewood-startup-data");
     const fs::path data = scratch / "data";
     for (auto _ : state) {
@@ -166,54 +167,58 @@ void BM_StartToFirstShiftFrame(benchmark::State& state) {
         fs::remove_all(data);
         state.ResumeTiming();
         {
-            std::unique_ptr<platform::Application> made = HostApplication(data, false);
-            platform::Application& app = *made;
-            Tollbrook::Player::HeadlessHost host(app);
-            host.RunUntil([&host] { return host.frames() >= 1; }, 1.0);
-            benchmark::DoNotOptimize(host.frames());
+            std::unique_ptr<platform::Application> made = HostApplication(content, data, returning);
+            if (!start(*made)) state.SkipWithError("the awaited frame never came");
             state.PauseTiming();
-            app.Quit();
+            made->Quit();
         }
         state.ResumeTiming();
     }
     Tollbrook::Player::HeadlessHost::ResetProcessState();
+}
+
+// What the headless host does from its start to the first frame of the shift: the services as it makes
+// them (a fresh data folder and settings file), the language, the tables and the player state, the game
+// scene's load and its first frame. The process's own start (loading the shared libraries) is not in it.
+void BM_StartToFirstShiftFrame(benchmark::State& state) {
+    TimedStarts(state, KW_SAMPLE_CONTENT, false, [](platform::Application& app) {
+        Tollbrook::Player::HeadlessHost host(app);
+        host.RunUntil([&host] { return host.frames() >= 1; }, 1.0);
+        benchmark::DoNotOptimize(host.frames());
+        return host.frames() >= 1;
+    });
 }
 BENCHMARK(BM_StartToFirstShiftFrame)->Unit(benchmark::kMillisecond);
 
 // A returning player's start, as the phone build starts: the services, the logo scene, the title and its tap
 // (the language, the tables and the player state), then the lobby's load and its first frame, with the
 // scripted player tapping as soon as each screen takes it. The logo's two seconds are frames of game time.
+// The argument repeats the sample's table rows that many times over.
 void BM_StartToLobbyFirstFrame(benchmark::State& state) {
-    const platform::TempFolder scratch("kettlewood-startup-lobby");
-    const fs::path data = scratch / "data";
-    for (auto _ : state) {
-        state.PauseTiming();
-        Tollbrook::Player::HeadlessHost::ResetProcessState();
-        fs::remove_all(data);
-        state.ResumeTiming();
-        {
-            std::unique_ptr<platform::Application> made = HostApplication(data, true);
-            platform::Application& app = *made;
-            Tollbrook::Player::HostOptions options;
-            options.fromFirstScene = true;
-            Tollbrook::Player::HeadlessHost host(app, std::move(options));
-            const bool up = host.RunUntil(
-                [] {
-                    const Tollbrook::LobbyUI* lobby =
-                        platform::World::current().FindFirstActive<Tollbrook::LobbyUI>();
-                    return lobby && lobby->selectTown();
-                },
-                30.0);
-            if (!up) state.SkipWithError("the lobby did not open");
-            benchmark::DoNotOptimize(host.frames());
-            state.PauseTiming();
-            app.Quit();
-        }
-        state.ResumeTiming();
-    }
-    Tollbrook::Player::HeadlessHost::ResetProcessState();
+    const int times = static_cast<int>(state.range(0));
+    const platform::TempFolder content("kettlewood-startup-content");
+    const fs::path root = ScaledContent(times, content);
+    TimedStarts(state, root, true, [](platform::Application& app) {
+        Tollbrook::Player::HostOptions options;
+        options.fromFirstScene = true;
+        Tollbrook::Player::HeadlessHost host(app, std::move(options));
+        const bool up = host.RunUntil(
+            [] {
+                const Tollbrook::LobbyUI* lobby =
+                    platform::World::current().FindFirstActive<Tollbrook::LobbyUI>();
+                return lobby && lobby->selectTown();
+            },
+            30.0);
+        benchmark::DoNotOptimize(host.frames());
+        return up;
+    });
+    state.SetComplexityN(times);
 }
-BENCHMARK(BM_StartToLobbyFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToLobbyFirstFrame)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/base/TextHash.h"
 #include "platform/base/Vector.h"
 #include "platform/core/FrameSystem.h"
 
@@ -77,11 +78,7 @@ public:
     size_t size() const { return m_cache.size(); }
 
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    std::unordered_map<std::string, std::shared_ptr<const SkeletonData>, KeyHash, std::equal_to<>> m_cache;
+    TextMap<std::shared_ptr<const SkeletonData>> m_cache;
     std::string m_key;
 };
 

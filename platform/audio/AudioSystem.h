@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/base/TextHash.h"
 #include "platform/core/FrameSystem.h"
 
 namespace platform {
@@ -65,15 +66,10 @@ private:
     std::vector<AudioSource*> m_sources;
     int m_walking = 0;
     bool m_holes = false;
-    struct ClipHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-
     std::vector<AudioPlay> m_plays;
     // Names of dropped plays, reused for the next ones so that a play allocates nothing in steady state.
     std::vector<std::string> m_spareClips;
-    std::unordered_map<std::string, int, ClipHash, std::equal_to<>> m_playCounts;
+    TextMap<int> m_playCounts;
     std::unordered_map<std::string, float> m_lengths;
     std::unordered_map<std::string, std::shared_ptr<const AudioClip>> m_clips;
     bool m_metadataLoaded = false;

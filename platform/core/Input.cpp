@@ -5,7 +5,8 @@
 namespace platform {
 
 Input::FrameState Input::s_frame;
-std::deque<Input::Step> Input::s_script;
+std::vector<Input::Step> Input::s_script;
+size_t Input::s_next = 0;
 std::vector<Touch> Input::s_touches;
 std::vector<Touch> Input::s_extra;
 Vector2 Input::s_lastTouchPosition;
@@ -53,9 +54,13 @@ void Input::SampleFrame() {
     const bool wasHeld = s_frame.held;
     s_frame.down = s_frame.up = s_frame.back = false;
     Step step;
-    if (!s_script.empty()) {
-        step = s_script.front();
-        s_script.pop_front();
+    if (s_next < s_script.size()) {
+        step = s_script[s_next++];
+        // Drained: start over in the same storage, so queued input allocates nothing once it has grown.
+        if (s_next == s_script.size()) {
+            s_script.clear();
+            s_next = 0;
+        }
     } else if (wasHeld) {
         step.pointer = Step::Pointer::Held;
     }
@@ -103,6 +108,7 @@ void Input::SampleFrame() {
 void Input::Reset() {
     s_frame = FrameState{};
     s_script.clear();
+    s_next = 0;
     s_touches.clear();
     s_extra.clear();
     s_lastTouchPosition = {};

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "platform/base/Vector.h"
@@ -47,8 +47,8 @@ public:
     static void QueueBack();
     // Extra touches beyond touch 0 for this frame only (multi-touch tests).
     static void SetExtraTouches(const std::vector<Touch>& touches);
-    static bool idle() { return s_script.empty() && !s_frame.held; }
-    static size_t queuedSteps() { return s_script.size(); }
+    static bool idle() { return queuedSteps() == 0 && !s_frame.held; }
+    static size_t queuedSteps() { return s_script.size() - s_next; }
 
     // Called by the application at the start of each frame.
     static void SampleFrame();
@@ -63,7 +63,9 @@ private:
         Vector2 position;
     };
     static FrameState s_frame;
-    static std::deque<Step> s_script;
+    // Queued steps from s_next on.
+    static std::vector<Step> s_script;
+    static size_t s_next;
     static std::vector<Touch> s_touches;
     static std::vector<Touch> s_extra;
     static Vector2 s_lastTouchPosition;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/base/TextHash.h"
 #include "platform/core/FrameSystem.h"
 
 namespace platform {
@@ -33,11 +34,7 @@ public:
 private:
     void Load();
 
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    std::unordered_map<std::string, SpriteInfo, KeyHash, std::equal_to<>> m_sprites;
+    TextMap<SpriteInfo> m_sprites;
     bool m_loaded = false;
     std::string m_key;
 };

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/base/TextHash.h"
+
 namespace platform {
 
 // Text assets under the content root by resource path: "Stages" is Stages.txt (then .json, .bytes,
@@ -39,16 +41,11 @@ private:
         std::string text;
         bool inUse = false;
     };
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-
     // The file a normalised path names, or nullopt for a miss.
     std::optional<std::filesystem::path> Resolve(std::string_view normalised) const;
 
     std::filesystem::path m_root;
-    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> m_cache;
+    TextMap<Entry> m_cache;
 };
 
 }  // namespace platform

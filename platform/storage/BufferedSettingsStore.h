@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/TextHash.h"
 #include "platform/storage/SettingsStore.h"
 
 namespace platform {
@@ -39,11 +40,7 @@ protected:
         Value value;
         bool dirty = false;
     };
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+    using Map = TextMap<Entry>;
     using Change = const Map::value_type*;
 
     // Writes the changes and the newly set-aside texts durably in one go. Returns why it failed, in

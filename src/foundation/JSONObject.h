@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/base/DateTime.h"
+#include "platform/base/TextHash.h"
 
 namespace Tollbrook {
 
@@ -68,11 +69,6 @@ struct JSONValue {
 // Text keys to values in insertion order. Setting a key that exists replaces its value in place, so a
 // key that occurs twice in JSON text keeps the last value at the first one's position.
 class JSONMap {
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-
 public:
     // Key names in order, never changed once built, so the rows of one table share one copy of their
     // column names and one index instead of each row building its own. A repeated name is found at its
@@ -91,7 +87,7 @@ public:
 
     private:
         std::vector<std::string> m_names;
-        std::unordered_map<std::string_view, size_t, KeyHash, std::equal_to<>> m_index;
+        std::unordered_map<std::string_view, size_t, platform::TextHash, std::equal_to<>> m_index;
     };
     using KeyIndexPtr = std::shared_ptr<const KeyIndex>;
 
@@ -179,7 +175,7 @@ private:
     KeyIndexPtr m_shared;
     std::vector<JSONValue> m_values;
     std::vector<OwnEntry> m_entries;
-    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> m_index;
+    platform::TextMap<size_t> m_index;
 };
 
 // The game's JSON document: one JSON object as a shared map, with typed getters that never fail on a

@@ -13,6 +13,7 @@
 #include "foundation/Asset.h"
 #include "foundation/AssetBundleType.h"
 #include "foundation/AssetManager.h"
+#include "platform/base/TextHash.h"
 
 namespace platform {
 class Material;
@@ -29,11 +30,7 @@ namespace Tollbrook {
 //   "QB/Popup/RewardPopup"); if (popup) popup->Instantiate(parent);
 class ResourcesManager {
 public:
-    struct PathHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    using AssetMap = std::unordered_map<std::string, std::shared_ptr<Asset>, PathHash, std::equal_to<>>;
+    using AssetMap = platform::TextMap<std::shared_ptr<Asset>>;
     // One map per category, in the order the categories were first cached.
     using CachedAssetMap = std::vector<std::pair<AssetBundleType, AssetMap>>;
 
@@ -50,18 +47,21 @@ public:
     template <class T>
     static std::shared_ptr<T> LoadAsset(AssetBundleType type, std::string_view key, std::string_view path) {
         static_assert(std::is_base_of_v<Asset, T>, "LoadAsset loads Asset kinds");
-        const std::string normalised = NormalisePath(path);
+        // A path written with "/" is looked up as it is: a cache hit builds no text.
+        std::string rewritten;
+        if (path.find('\\') != std::string_view::npos) rewritten = NormalisePath(path);
+        const std::string_view normalised = rewritten.empty() ? path : std::string_view(rewritten);
         std::shared_ptr<Asset> asset = FindCached(type, normalised);
         if (!asset) {
             if (type == AssetBundleType::Template_Unit) {
                 asset = AssetManager::GetUnitAsset<T>(key, normalised);
-                if (asset) Store(type, normalised, asset);
+                if (asset) Store(type, std::string(normalised), asset);
             }
             if (!asset) {
                 if (type != AssetBundleType::None) asset = AssetManager::GetAsset<T>(type, normalised);
                 if (!asset) asset = T::LoadBuiltIn(normalised);
                 if (!asset) return nullptr;
-                Store(type, normalised, asset);
+                Store(type, std::string(normalised), asset);
             }
         }
         return As<T>(type, asset);

@@ -42,8 +42,10 @@ bool SelectTownInfoUI::QuestRewardWaits() const {
 void SelectTownInfoUI::Refresh() {
     if (m_town) {
         if (m_town->isPurchase()) {
-            Util::SetUILabel(m_progressDayLabel, platform::Formatter::Format(LangPack::Get(kProgressDaysKey),
-                                                                             m_town->BusinessDays()));
+            m_progressDayText.clear();
+            platform::Formatter::AppendFormat(m_progressDayText, LangPack::View(kProgressDaysKey),
+                                              m_town->BusinessDays());
+            Util::SetUILabel(m_progressDayLabel, m_progressDayText);
             const TownQuestManager* quests = TownQuestManager::Instance();
             const float progress = quests ? quests->GetTownProgress(m_town->ID()) : 0.0f;
             if (m_questProgressBar) m_questProgressBar->ShowUI(std::floor(progress * 100.0f), 100);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "foundation/TBBehaviour.h"
@@ -51,6 +52,8 @@ private:
     bool QuestRewardWaits() const;
 
     std::shared_ptr<Town> m_town;
+    // Kept so that a refresh formats the day count without allocating.
+    std::string m_progressDayText;
 };
 
 }  // namespace Tollbrook

@@ -43,10 +43,12 @@ void SelectTownObject::Select() {
     const bool buyable = m_town && m_town->ValidPurchase();
     const Tollbrook::TownData* lockTown = m_townData ? TownTable::GetData(m_townData->LockTownID()) : nullptr;
     SetActive(m_lockObject, m_town && !m_town->isPurchase() && !buyable);
-    if (!buyable && lockTown && m_townData)
-        Util::SetUILabel(m_lockDescLabel,
-                         platform::Formatter::Format(LangPack::Get(kLockDescKey), lockTown->name(),
-                                                     m_townData->LockTownProgressDay()));
+    if (!buyable && lockTown && m_townData) {
+        m_lockDescText.clear();
+        platform::Formatter::AppendFormat(m_lockDescText, LangPack::View(kLockDescKey), lockTown->name(),
+                                          m_townData->LockTownProgressDay());
+        Util::SetUILabel(m_lockDescLabel, m_lockDescText);
+    }
     if (m_openPriceWealthListUI) {
         if (buyable)
             m_openPriceWealthListUI->Show(m_townData->PriceTypes(), m_townData->Prices());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "foundation/TBBehaviour.h"
 #include "meta/WealthListUI.h"
@@ -56,6 +57,8 @@ public:
 private:
     const Tollbrook::TownData* m_townData = nullptr;
     std::shared_ptr<Tollbrook::Town> m_town;
+    // Kept so that turning the ring formats the lock text without allocating.
+    std::string m_lockDescText;
 };
 
 }  // namespace Tollbrook

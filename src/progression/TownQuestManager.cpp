@@ -64,6 +64,16 @@ std::shared_ptr<TownQuest> TownQuestManager::Get(int townID, int questIndex) con
     return Find(TownQuest::Key(townID, questIndex));
 }
 
+template <typename F>
+void TownQuestManager::EachQuest(int townID, F&& each) const {
+    const TownData* town = TownTable::GetData(townID);
+    if (!town) return;
+    for (const auto& questData : town->TownQuestDatas()) {
+        if (const std::shared_ptr<TownQuest> quest = Find(TownQuest::Key(townID, questData->Index())))
+            each(*quest);
+    }
+}
+
 std::vector<std::shared_ptr<TownQuest>> TownQuestManager::Get(int townID) const {
     std::vector<std::shared_ptr<TownQuest>> quests;
     const TownData* town = TownTable::GetData(townID);
@@ -74,19 +84,24 @@ std::vector<std::shared_ptr<TownQuest>> TownQuestManager::Get(int townID) const 
     return quests;
 }
 
+// The walks below run on every lobby refresh, so they look the quests up in place.
 float TownQuestManager::GetTownProgress(int townID) const {
-    const std::vector<std::shared_ptr<TownQuest>> quests = Get(townID);
-    if (quests.empty()) return 0;
+    int quests = 0;
     int complete = 0;
-    for (const auto& quest : quests)
-        if (quest->TownQuestStatus() == TownQuestStatus::Complete) ++complete;
-    return static_cast<float>(complete) / static_cast<float>(quests.size());
+    EachQuest(townID, [&](const TownQuest& quest) {
+        ++quests;
+        if (quest.TownQuestStatus() == TownQuestStatus::Complete) ++complete;
+    });
+    if (quests == 0) return 0;
+    return static_cast<float>(complete) / static_cast<float>(quests);
 }
 
 bool TownQuestManager::ValidReward(int townID) const {
-    for (const auto& quest : Get(townID))
-        if (quest->TownQuestStatus() == TownQuestStatus::Reward) return true;
-    return false;
+    bool waits = false;
+    EachQuest(townID, [&](const TownQuest& quest) {
+        if (quest.TownQuestStatus() == TownQuestStatus::Reward) waits = true;
+    });
+    return waits;
 }
 
 bool TownQuestManager::ValidReward() const {

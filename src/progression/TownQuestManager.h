@@ -46,6 +46,9 @@ private:
     TownQuestManager() = default;
 
     [[nodiscard]] std::shared_ptr<TownQuest> Find(int32_t key) const;
+    // Calls `each` with every quest of the town's row that has an entry, in the row's order.
+    template <typename F>
+    void EachQuest(int townID, F&& each) const;
 
     QuestMap m_dict;
 };

@@ -84,6 +84,12 @@ bool IsWellFormedUtf8(std::string_view text) {
     return true;
 }
 
+// The text as it is shown: a bad byte becomes U+FFFD, once when the text is stored.
+std::string WellFormed(std::string text) {
+    if (IsWellFormedUtf8(text)) return text;
+    return Util::GetUTF16Encoding(text).value_or(std::string());
+}
+
 }  // namespace
 
 LangPack::Dictionary LangPack::mDictionary;
@@ -92,10 +98,14 @@ std::string LangPack::mLanguage;
 LangPack::FontMap LangPack::mFonts;
 
 std::string LangPack::Get(std::string_view key) {
+    return std::string(View(key));
+}
+
+std::string_view LangPack::View(std::string_view key) {
     if (!isLoadTable) LoadTable(false);
-    const auto it = mDictionary.find(std::string(key));
-    if (it == mDictionary.end()) return std::string(key);
-    return Util::GetUTF16Encoding(it->second).value_or(std::string());
+    const auto it = mDictionary.find(key);
+    if (it == mDictionary.end()) return key;
+    return it->second;
 }
 
 void LangPack::ChangeLangType(LangType langType) {
@@ -133,11 +143,12 @@ void LangPack::dictionary(std::optional<Dictionary> value) {
     if (!value) return;
     platform::ProcessState::Register(&Reset);
     mDictionary = std::move(*value);
+    for (auto& entry : mDictionary) entry.second = WellFormed(std::move(entry.second));
     isLoadTable = true;
 }
 
 bool LangPack::ContainsKey(std::string_view key) {
-    return mDictionary.contains(std::string(key));
+    return mDictionary.contains(key);
 }
 
 std::optional<std::string> LangPack::GetFont() {
@@ -232,7 +243,7 @@ void LangPack::ReadTable(std::string_view text, std::string_view where, Dictiona
         std::string key = keyColumn ? std::string(cells[*keyColumn]) : std::string();
         if (into.contains(key)) continue;
         // Without a column for the language a listed key holds no text.
-        into.emplace(std::move(key), textColumn ? Unescape(cells[*textColumn]) : std::string());
+        into.emplace(std::move(key), textColumn ? WellFormed(Unescape(cells[*textColumn])) : std::string());
     }
 }
 

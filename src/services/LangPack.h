@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/TableError.h"
+#include "platform/base/TextHash.h"
 #include "services/LangType.h"
 
 namespace Tollbrook {
@@ -19,7 +20,7 @@ class LangPack {
 public:
     using LangType = Tollbrook::LangType;
     using LangCode = Tollbrook::LangCode;
-    using Dictionary = std::unordered_map<std::string, std::string>;
+    using Dictionary = platform::TextMap<std::string>;
     using FontMap = std::vector<std::pair<std::string, std::string>>;
 
     LangPack() = delete;
@@ -27,6 +28,9 @@ public:
     // The key's text, or the key itself when the table has no such key; builds the map first when it
     // was never built.
     static std::string Get(std::string_view key);
+    // As Get without a copy: the stored text (or the key) as it stands until the table is rebuilt, for
+    // texts formatted every time a screen refreshes.
+    static std::string_view View(std::string_view key);
     // Stores the language, rebuilds from the built-in table and broadcasts "OnChangeLang".
     static void ChangeLangType(LangType langType);
     // The dormant toggle between KOR and ENG, which also unloads the other languages' text atlases.

@@ -9,6 +9,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/TextHash.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -101,11 +102,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct PathHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-
     void Play(SoundType soundType, std::string_view name, bool isLoop, bool guarded);
     SoundObject* TakeIdleVoice();
     void ReturnToPool(ActiveSoundInfo& info, SoundObject* voice);
@@ -121,8 +117,7 @@ private:
     std::vector<platform::Ref<SoundObject>> m_soundObjectPool;
     std::unordered_map<std::shared_ptr<const platform::AudioClip>, ActiveSoundInfo> m_activeSoundInfo;
     platform::Ref<platform::Transform> m_cachedTransform;
-    std::unordered_map<std::string, std::shared_ptr<const platform::AudioClip>, PathHash, std::equal_to<>>
-        m_sounds;
+    platform::TextMap<std::shared_ptr<const platform::AudioClip>> m_sounds;
     bool m_isInited = false;
     bool m_bgmOn = false;
     bool m_effectOn = false;

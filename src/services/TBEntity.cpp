@@ -83,14 +83,14 @@ const std::string& TBEntity::ForCurrentLanguage(const std::string* const (&field
     return *fields[number];
 }
 
-std::string TBEntity::name() const {
+const std::string& TBEntity::name() const {
     const std::string* const fields[10] = {&m_name,      &m_name_eng, &m_name_chi_s, &m_name_chi_t,
                                            &m_name_ptbr, &m_name_ru,  &m_name_tha,   &m_name_esp,
                                            &m_name_ita,  &m_name_ger};
     return ForCurrentLanguage(fields);
 }
 
-std::string TBEntity::descript() const {
+const std::string& TBEntity::descript() const {
     const std::string* const fields[10] = {&m_desc,      &m_desc_eng, &m_desc_chi_s, &m_desc_chi_t,
                                            &m_desc_ptbr, &m_desc_ru,  &m_desc_tha,   &m_desc_esp,
                                            &m_desc_ita,  &m_desc_ger};

@@ -22,8 +22,8 @@ public:
     int32_t id() const { return m_id; }
     void id(int32_t value) { m_id = value; }
 
-    virtual std::string name() const;
-    virtual std::string descript() const;
+    virtual const std::string& name() const;
+    virtual const std::string& descript() const;
     virtual void Init(const JSONObject* data);
     virtual void Update(const JSONObject* data);
 

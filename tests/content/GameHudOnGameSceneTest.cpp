@@ -37,6 +37,7 @@
 #include "services/SoundManager.h"
 #include "services/SoundObject.h"
 #include "services/UIManager.h"
+#include "services_testing/SoundTemplates.h"
 #include "shift/GameUI.h"
 #include "shift/IngameQuestCell.h"
 #include "shift/TutorialManager.h"
@@ -52,20 +53,6 @@ constexpr int kStage = 1;
 size_t OpenPauses() {
     size_t n = 0;
     for (const auto& popup : PopupUI::popupStack()) n += popup && popup->popupType() == PopupType::PausePopup;
-    return n;
-}
-
-// Voices now playing the clip.
-int Sounding(std::string_view clip) {
-    SoundManager* sound = SoundManager::instance();
-    if (!sound || !sound->soundSourcePool) return 0;
-    std::vector<SoundObject*> voices;
-    sound->soundSourcePool->GetComponentsInChildren(voices, true);
-    int n = 0;
-    for (SoundObject* v : voices) {
-        const platform::AudioSource* source = v->audioSource.get();
-        if (source && source->isPlaying() && source->clip() && source->clip()->name() == clip) ++n;
-    }
     return n;
 }
 

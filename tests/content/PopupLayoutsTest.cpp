@@ -41,12 +41,7 @@ struct LayoutScene {
     }
     ~LayoutScene() { platform::ProcessState::ResetAll(); }
 
-    int Clicks() {
-        int n = 0;
-        for (const auto& p : t.app().System<platform::AudioSystem>().plays())
-            n += p.clip == "effect/btn_main";
-        return n;
-    }
+    int Clicks() { return t.app().System<platform::AudioSystem>().playCount("effect/btn_main"); }
 
     platform::TestApplication t;
 };

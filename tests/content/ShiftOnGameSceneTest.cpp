@@ -41,6 +41,7 @@
 #include "services/SoundLoopManager.h"
 #include "services/SoundManager.h"
 #include "services/SoundObject.h"
+#include "services_testing/SoundTemplates.h"
 #include "shift/GameBgManager.h"
 #include "shift/GameLayer.h"
 #include "shift/GameUI.h"
@@ -125,26 +126,7 @@ protected:
         return done();
     }
 
-    int Plays(std::string_view clip) {
-        int n = 0;
-        for (const platform::AudioPlay& p : t.app().System<platform::AudioSystem>().plays())
-            n += p.clip == clip;
-        return n;
-    }
-
-    // Voices now playing the clip.
-    static int Sounding(std::string_view clip) {
-        SoundManager* sound = SoundManager::instance();
-        if (!sound || !sound->soundSourcePool) return 0;
-        std::vector<SoundObject*> voices;
-        sound->soundSourcePool->GetComponentsInChildren(voices, true);
-        int n = 0;
-        for (SoundObject* v : voices) {
-            const platform::AudioSource* source = v->audioSource.get();
-            if (source && source->isPlaying() && source->clip() && source->clip()->name() == clip) ++n;
-        }
-        return n;
-    }
+    int Plays(std::string_view clip) { return t.app().System<platform::AudioSystem>().playCount(clip); }
 
     platform::TestApplication t;
     GameLayer* layer = nullptr;

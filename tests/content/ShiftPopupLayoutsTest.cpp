@@ -67,11 +67,7 @@ struct ShiftPopupScene {
         root->AddComponent<UIManager>()->uiCamera = camera;
     }
 
-    int Plays(std::string_view clip) {
-        int n = 0;
-        for (const auto& p : t.app().System<platform::AudioSystem>().plays()) n += p.clip == clip;
-        return n;
-    }
+    int Plays(std::string_view clip) { return t.app().System<platform::AudioSystem>().playCount(clip); }
     static StageResultPopup* OpenResult() {
         return dynamic_cast<StageResultPopup*>(PopupUI::ShowPopup(PopupType::StageResultPopup));
     }

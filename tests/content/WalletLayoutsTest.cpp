@@ -79,10 +79,7 @@ TEST(WalletLayouts, TheRewardPopupPlaysItsEffectAndClosesOnOk) {
     WalletScene s;
     RewardPopup* popup = WalletScene::OpenReward(1);
     ASSERT_NE(popup, nullptr);
-    int plays = 0;
-    for (const platform::AudioPlay& p : s.t.app().System<platform::AudioSystem>().plays())
-        plays += p.clip == "effect/reward_effect";
-    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(s.t.app().System<platform::AudioSystem>().playCount("effect/reward_effect"), 1);
     s.t.RunFor(0.5);
     s.t.TapNamed(*popup->sceneObject()->transform(), "OK");
     s.t.RunFor(1.0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SelectTownTestScene.h"
+#include "platform/allocations/AllocationCounter.h"
 #include "progression/Town.h"
 #include "progression/TownManager.h"
 #include "services/LangPack.h"
@@ -140,4 +141,24 @@ TEST(SelectTownObject, ABrokenConditionTextIsShownAsWrittenAndTheRingGoesOn) {
     EXPECT_EQ(s.ring->centerID(), 3);
     EXPECT_TRUE(s.Item(3)->m_lockObject->activeSelf());
     EXPECT_EQ(s.Item(3)->m_lockDescLabel->text().find("After {1 days {x} in"), 0u);
+}
+
+TEST(SelectTownUI, AWarmTurnEachWayAllocatesNothing) {
+    SelectTownTestScene s;
+    s.ring->Init(0);
+    s.RunFor(0.5);
+    // The first turn each way sizes the labels' texts and the tweens' lists.
+    for (int i = 0; i < 2; ++i) {
+        s.ring->onClickRight();
+        s.RunFor(0.5);
+        s.ring->onClickLeft();
+        s.RunFor(0.5);
+    }
+    const size_t before = platform::AllocationCount();
+    s.ring->onClickRight();
+    s.RunFor(0.5);
+    s.ring->onClickLeft();
+    s.RunFor(0.5);
+    EXPECT_EQ(platform::AllocationCount() - before, 0u);
+    EXPECT_EQ(s.ring->centerID(), 1);
 }

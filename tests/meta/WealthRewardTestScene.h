@@ -62,12 +62,7 @@ public:
     void Step(int frames = 1) { m_app->Step(frames); }
     platform::SceneObject& root() { return *m_root; }
 
-    int Plays(std::string_view clip) {
-        int n = 0;
-        for (const platform::AudioPlay& p : m_app->app().System<platform::AudioSystem>().plays())
-            n += p.clip == clip;
-        return n;
-    }
+    int Plays(std::string_view clip) { return m_app->app().System<platform::AudioSystem>().playCount(clip); }
 
     // Loads a table from the given text through the content folder.
     template <class Table>

@@ -111,6 +111,17 @@ TEST(LangPack, LooksUpKeysWithTheTableRules) {
     EXPECT_FALSE(LangPack::ContainsKey("Short"));
 }
 
+TEST(LangPack, ABadByteInATextReadsAsTheReplacementCharacter) {
+    LangFixture f("Key\tENG\nBroken\tcaf\xE9 open\nFine\tcaf\xC3\xA9\n");
+    f.Store(LangType::ENG);
+    EXPECT_EQ(LangPack::Get("Broken"), "caf\xEF\xBF\xBD open");
+    EXPECT_EQ(LangPack::View("Fine"), "caf\xC3\xA9");
+    EXPECT_EQ(LangPack::View("Missing key"), "Missing key");
+    // Texts set from elsewhere are read the same way.
+    LangPack::dictionary(LangPack::Dictionary{{"Set", "\xFFok"}});
+    EXPECT_EQ(LangPack::View("Set"), "\xEF\xBF\xBDok");
+}
+
 TEST(LangPack, TableWithoutTheCurrentLanguageGivesListedKeysNoText) {
     LangFixture f("Key\tKOR\nHello\tko-hello\n");
     f.Store(LangType::RU);

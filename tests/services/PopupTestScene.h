@@ -54,12 +54,7 @@ public:
     }
 
     // Plays recorded so far of the clip at `path` ("effect/btn_main").
-    int Plays(std::string_view path) {
-        int n = 0;
-        for (const platform::AudioPlay& p : t.app().System<platform::AudioSystem>().plays())
-            if (p.clip == path) ++n;
-        return n;
-    }
+    int Plays(std::string_view path) { return t.app().System<platform::AudioSystem>().playCount(path); }
     ~PopupTestScene() { platform::ProcessState::ResetAll(); }
 
     platform::World& world() { return t.app().world(); }

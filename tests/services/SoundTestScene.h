@@ -54,21 +54,9 @@ struct SoundTestScene {
         return voices;
     }
     // Voices now playing the clip at `path` ("effect/walk").
-    int Sounding(std::string_view path) {
-        int n = 0;
-        for (Tollbrook::SoundObject* v : Voices()) {
-            const platform::AudioSource* s = v->audioSource.get();
-            if (s && s->isPlaying() && s->clip() && s->clip()->name() == path) ++n;
-        }
-        return n;
-    }
+    int Sounding(std::string_view path) { return ::Sounding(path); }
     // Plays recorded for the clip at `path`.
-    int Plays(std::string_view path) {
-        int n = 0;
-        for (const platform::AudioPlay& p : app->app().System<platform::AudioSystem>().plays())
-            if (p.clip == path) ++n;
-        return n;
-    }
+    int Plays(std::string_view path) { return app->app().System<platform::AudioSystem>().playCount(path); }
 
     platform::TempFolder content{"kettlewood-services"};
     std::unique_ptr<platform::TestApplication> app;

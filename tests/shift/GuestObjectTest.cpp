@@ -106,7 +106,7 @@ TEST(GuestObject, SeatingWalksTheGuestInFromTheLeftThenShowsItsSheetAndOneEmptyC
     EXPECT_EQ(slot.skeleton->sortingOrder(), 49);
     EXPECT_FALSE(slot.sheetObj->activeSelf());
     EXPECT_EQ(Booked(AchievementType::Guest), 1);
-    EXPECT_EQ(scene.Sounding("effect/walk"), 1);
+    EXPECT_EQ(Sounding("effect/walk"), 1);
 
     scene.RunFor(0.6f);
     EXPECT_NEAR(slot.CharacterAt().x, (-7.0f + GuestSlot::kX) / 2, 0.05f);
@@ -117,7 +117,7 @@ TEST(GuestObject, SeatingWalksTheGuestInFromTheLeftThenShowsItsSheetAndOneEmptyC
     EXPECT_EQ(slot.CharacterAt(), slot.waitPoint->position());
     EXPECT_EQ(slot.skeleton->sortingOrder(), 50);
     EXPECT_EQ(slot.Animation(), "order");
-    EXPECT_EQ(scene.Sounding("effect/walk"), 0);
+    EXPECT_EQ(Sounding("effect/walk"), 0);
     EXPECT_EQ(scene.Plays("effect/oder"), 1);
     EXPECT_EQ(scene.Plays("effect/rabbit_oder"), 1);
     EXPECT_EQ(sheetsShown, 1);

@@ -112,12 +112,7 @@ public:
 
     platform::TestApplication& t() { return *m_app; }
     // Plays recorded so far of the clip at `path` ("effect/straw").
-    int Plays(std::string_view path) {
-        int n = 0;
-        for (const platform::AudioPlay& p : m_app->app().System<platform::AudioSystem>().plays())
-            if (p.clip == path) ++n;
-        return n;
-    }
+    int Plays(std::string_view path) { return m_app->app().System<platform::AudioSystem>().playCount(path); }
     platform::ScriptedRandom& random() { return m_app->random(); }
 
     // Writes the text and loads it into the emptied table.

@@ -157,12 +157,7 @@ public:
     }
     static void SetBoosterDays(SkillType type, int days) { QBUser::EnterTown->GetTownBuff(type)->Day(days); }
 
-    int Plays(std::string_view clip) {
-        int n = 0;
-        for (const platform::AudioPlay& p : m_app->app().System<platform::AudioSystem>().plays())
-            n += p.clip == clip;
-        return n;
-    }
+    int Plays(std::string_view clip) { return m_app->app().System<platform::AudioSystem>().playCount(clip); }
     static std::string SceneName() { return platform::SceneManager::activeSceneName(); }
 
     template <class Table>

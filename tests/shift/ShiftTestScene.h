@@ -254,26 +254,7 @@ public:
         Table().loadDatas();
     }
 
-    // Voices now playing the clip.
-    int Sounding(std::string_view clip) {
-        SoundManager* sound = SoundManager::instance();
-        if (!sound || !sound->soundSourcePool) return 0;
-        std::vector<SoundObject*> voices;
-        sound->soundSourcePool->GetComponentsInChildren(voices, true);
-        int n = 0;
-        for (SoundObject* v : voices) {
-            const platform::AudioSource* source = v->audioSource.get();
-            if (source && source->isPlaying() && source->clip() && source->clip()->name() == clip) ++n;
-        }
-        return n;
-    }
-
-    int Plays(std::string_view clip) {
-        int n = 0;
-        for (const platform::AudioPlay& p : m_app->app().System<platform::AudioSystem>().plays())
-            if (p.clip == clip) ++n;
-        return n;
-    }
+    int Plays(std::string_view clip) { return m_app->app().System<platform::AudioSystem>().playCount(clip); }
 
     // Builds the scene; its Start calls run in the next frame.
     ShiftScene Build() {

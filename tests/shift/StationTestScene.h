@@ -184,12 +184,7 @@ public:
     void Tap(platform::Vector3 at) { m_app->TapWorld(at); }
     void Drag(platform::Vector3 from, platform::Vector3 to) { m_app->DragWorld(from, to); }
 
-    int Plays(std::string_view clip) {
-        int n = 0;
-        for (const platform::AudioPlay& p : m_app->app().System<platform::AudioSystem>().plays())
-            if (p.clip == clip) ++n;
-        return n;
-    }
+    int Plays(std::string_view clip) { return m_app->app().System<platform::AudioSystem>().playCount(clip); }
 
     // A basket as the layout builds it: detector, 0.3 s flight home, 45 degree pour tilt of 0.35 s bound
     // to FinishedTweeenRotation, back, fruit and front sprites, the refill prompt, shadow and companion.

@@ -54,12 +54,7 @@ public:
     void Step(int frames = 1) { m_app->Step(frames); }
 
     // Times the clip was started.
-    int Plays(std::string_view clip) {
-        int n = 0;
-        for (const platform::AudioPlay& p : m_app->app().System<platform::AudioSystem>().plays())
-            if (p.clip == clip) ++n;
-        return n;
-    }
+    int Plays(std::string_view clip) { return m_app->app().System<platform::AudioSystem>().playCount(clip); }
     // Voices now playing the clip.
     int Sounding(std::string_view clip) {
         SoundManager* sound = SoundManager::instance();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
@@ -24,4 +26,18 @@ inline void RegisterGameSoundTemplates(platform::World& world) {
                                auto* source = root.AddComponent<platform::AudioSource>();
                                root.AddComponent<Tollbrook::SoundObject>()->audioSource = source;
                            });
+}
+
+// Voices of the sound service now playing the clip.
+inline int Sounding(std::string_view clip) {
+    Tollbrook::SoundManager* sound = Tollbrook::SoundManager::instance();
+    if (!sound || !sound->soundSourcePool) return 0;
+    std::vector<Tollbrook::SoundObject*> voices;
+    sound->soundSourcePool->GetComponentsInChildren(voices, true);
+    int n = 0;
+    for (Tollbrook::SoundObject* v : voices) {
+        const platform::AudioSource* source = v->audioSource.get();
+        if (source && source->isPlaying() && source->clip() && source->clip()->name() == clip) ++n;
+    }
+    return n;
 }
