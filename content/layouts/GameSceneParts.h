@@ -29,6 +29,8 @@ inline constexpr int kBlenderOrder = 110;
 inline constexpr int kElementOrder = 130;
 inline constexpr int kBowlOrder = 160;
 inline constexpr int kMachineOrder = 170;
+// A machine item draws above the stations and the counter cups' band start.
+inline constexpr int kMachineItemOrder = 216;
 inline constexpr int kTrashOrder = 185;
 inline constexpr int kGaugeOrder = 480;
 inline constexpr int kVipFrameOrder = 481;
@@ -138,6 +140,9 @@ void BuildGuests(platform::SceneObject& game, Tollbrook::GameLayer& layer);
 // Stations and machines under "Stations" and "Machines".
 void BuildStations(platform::SceneObject& game, Tollbrook::GameLayer& layer);
 void BuildMachines(platform::SceneObject& game, Tollbrook::GameLayer& layer);
+// The machines themselves, each under "Machines".
+void BuildCookieMachines(platform::SceneObject& machines, Tollbrook::GameLayer& layer);
+void BuildIcecreamMachine(platform::SceneObject& machines, Tollbrook::GameLayer& layer);
 // The UI root with its camera, the HUD, the overlays and the UI-side managers; `goldIcon` is the
 // counter the coins fly to.
 platform::Transform* BuildUI();

@@ -15,14 +15,9 @@
 #include "shift/GameLayer.h"
 #include "shift/stations/BasketObject.h"
 #include "shift/stations/BlenderObject.h"
-#include "shift/stations/CookieFrameObject.h"
-#include "shift/stations/CookieMachineObject.h"
 #include "shift/stations/DecorationBowlObject.h"
 #include "shift/stations/DecorationDragObject.h"
 #include "shift/stations/ElementalObject.h"
-#include "shift/stations/SideDishGameManager.h"
-#include "shift/stations/TanghuruFrameObject.h"
-#include "shift/stations/TanghuruMachineObject.h"
 #include "widgets/GrowingSpriteHeight.h"
 #include "widgets/SpriteHeightProgressBar.h"
 #include "widgets/vyButton.h"
@@ -240,111 +235,10 @@ void BuildStations(SceneObject& game, GameLayer& layer) {
     Trash(*stations, layer);
 }
 
-namespace {
-
-constexpr std::array<float, 3> kFrameX = {-5.05f, -4.2f, -3.35f};
-constexpr float kFrameY = -0.85f;
-constexpr float kMachineItemY = -1.5f;
-// A machine item draws above the stations and the counter cups' band start.
-constexpr int kMachineItemOrder = 216;
-
-// A mould or skewer frame of the upper row: tagged, with its pour and finish points. The machine
-// classes hand out no machine row yet, so the frames stay locked (CookieStatus None).
-template <class Frame>
-Frame* MachineFrame(SceneObject& machine, int index, std::string_view picture) {
-    SceneObject* obj = Node(machine, "Frame" + std::to_string(index), {kFrameX[index], kFrameY, 0});
-    Target(*obj, {0.75f, 0.6f});
-    auto* frame = obj->AddComponent<Frame>();
-    frame->PourTransform = Local(*obj, "PourPoint", {0, 0.55f, 0})->transform();
-    Local(*obj, "CompletePoint", {0, -0.65f, 0});
-    PictureChild(*obj, "Frame", picture, kMachineOrder + 1);
-    Inactive(PictureChild(*obj, "Lock", "Ingame/machine/machine_lock", kMachineOrder + 3)->sceneObject());
-    return frame;
-}
-
-// The finished item waiting under its frame; only a stand-in picture until the machine classes
-// take them.
-void MachineItem(SceneObject& machine, std::string_view name, int index, std::string_view picture) {
-    SceneObject* obj =
-        Node(machine, std::string(name) + std::to_string(index), {kFrameX[index], kMachineItemY, 0});
-    PictureChild(*obj, "Main", picture, 215 + 1);
-    obj->SetActive(false);
-}
-
-void CookieMachine(SceneObject& machines, GameLayer& layer) {
-    SceneObject* obj = Local(machines, "CookieMachine");
-    layer.m_cookieMachineObject = obj->AddComponent<CookieMachineObject>();
-    PictureChild(*obj, "Deco", "Ingame/machine/machine_fire", kMachineOrder, nullptr, {-4.2f, -1.15f, 0});
-    for (int i = 0; i < static_cast<int>(kFrameX.size()); ++i) {
-        MachineFrame<CookieFrameObject>(*obj, i, "Ingame/SideDish/cookie_frame_hot");
-        MachineItem(*obj, "Cookie", i, "Ingame/SideDish/cookie_hot_strawberry");
-    }
-    obj->SetActive(false);
-}
-
-void TanghuruMachine(SceneObject& machines, GameLayer& layer) {
-    SceneObject* obj = Local(machines, "TanghuruMachine");
-    layer.m_tanghuruMachineObject = obj->AddComponent<TanghuruMachineObject>();
-    PictureChild(*obj, "Deco", "Ingame/machine/machine_fire", kMachineOrder, nullptr, {-4.2f, -1.15f, 0});
-    for (int i = 0; i < static_cast<int>(kFrameX.size()); ++i) {
-        MachineFrame<TanghuruFrameObject>(*obj, i, "Ingame/SideDish/tanghuru_frame")->Index = i;
-        MachineItem(*obj, "Tanghuru", i, "Ingame/SideDish/tanghuru_strawberry");
-    }
-    obj->SetActive(false);
-}
-
-// The ice-cream machine: the two levers (untagged, pressed only), the pour points, the waiting row of
-// six places with their covers. Its class has no parts to hand them to yet.
-void IcecreamMachine(SceneObject& machines, GameLayer& layer) {
-    SceneObject* obj = Local(machines, "IcecreamMachine");
-    layer.m_icecreamMachineObject = obj->AddComponent<SideDishGameManager>();
-    struct Lever {
-        std::string_view name;
-        float x;
-        std::string_view picture;
-    };
-    constexpr std::array<Lever, 2> kLevers = {Lever{"BananaLever", -5.0f, "Ingame/SideDish/icecream_banana"},
-                                              Lever{"ChocoLever", -3.5f, "Ingame/SideDish/icecream_choco"}};
-    for (const Lever& lever : kLevers) {
-        SceneObject* handle = Node(*obj, lever.name, {lever.x, -0.8f, 0});
-        Box(*handle, {0.6f, 0.5f});
-        handle->AddComponent<vyButton>();
-        PictureChild(*handle, "Handle", "Ingame/machine/machine_lever", kMachineOrder + 2);
-        auto* tilt = handle->AddComponent<platform::TweenRotation>();
-        tilt->enabled(false);
-        tilt->duration(0.2f);
-        tilt->to({0, 0, -35});
-    }
-    // One parent at the origin: a pour point's local position is an ice cream's start.
-    SceneObject* pour = Local(*obj, "Pour");
-    Node(*pour, "BananaPour", {-5.0f, -1.0f, 0});
-    Node(*pour, "ChocoPour", {-3.5f, -1.0f, 0});
-    for (int i = 0; i < 6; ++i) {
-        SceneObject* icecream =
-            Node(*pour, "Icecream" + std::to_string(i), {i < 3 ? -5.0f : -3.5f, -1.0f, 0});
-        Target(*icecream, {0.4f, 0.5f});
-        icecream->AddComponent<vyButton>();
-        PictureChild(*icecream, "Main",
-                     i < 3 ? "Ingame/SideDish/icecream_banana" : "Ingame/SideDish/icecream_choco",
-                     kMachineItemOrder);
-        icecream->SetActive(false);
-    }
-    constexpr std::array<float, 6> kWaitX = {-5.45f, -5.0f, -4.55f, -3.95f, -3.5f, -3.05f};
-    for (size_t i = 0; i < kWaitX.size(); ++i) {
-        Node(*obj, "Wait" + std::to_string(i), {kWaitX[i], -1.65f, 0});
-        PictureChild(*Node(*obj, "Cover" + std::to_string(i), {kWaitX[i], -1.65f, 0}), "Picture",
-                     "Ingame/machine/machine_cover", kMachineOrder + 4);
-    }
-    obj->SetActive(false);
-}
-
-}  // namespace
-
 void BuildMachines(SceneObject& game, GameLayer& layer) {
     SceneObject* machines = Local(game, "Machines");
-    CookieMachine(*machines, layer);
-    TanghuruMachine(*machines, layer);
-    IcecreamMachine(*machines, layer);
+    BuildCookieMachines(*machines, layer);
+    BuildIcecreamMachine(*machines, layer);
 }
 
 }  // namespace Tollbrook::Layouts::GameScene
