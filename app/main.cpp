@@ -39,12 +39,17 @@ struct Options {
     int days = 3;
     // The engine log on standard error; off by default, as the game logs every step of every order.
     bool log = false;
+    // A development scene to run instead of the game, for `seconds` of game time with the log on.
+    std::string scene;
+    int seconds = 10;
 };
 
 [[noreturn]] void Usage(const char* why) {
     std::fprintf(
         stderr,
-        "kettlewood: %s\nusage: kettlewood [--content DIR] [--data-dir DIR] [--seed N] [--days N] [--log]\n",
+        "kettlewood: %s\nusage: kettlewood [--content DIR] [--data-dir DIR] [--seed N] [--days N] [--log]\n"
+        "       kettlewood [--content DIR] [--data-dir DIR] [--seed N] --scene Test|SkeletonTest [--seconds "
+        "N]\n",
         why);
     std::exit(2);
 }
@@ -84,12 +89,19 @@ Options ParseOptions(int argc, char** argv) {
             o.log = true;
         else if (arg == "--days")
             o.days = ParseNumber<int>(arg, value());
+        else if (arg == "--scene")
+            o.scene = std::string(value());
+        else if (arg == "--seconds")
+            o.seconds = ParseNumber<int>(arg, value());
         else {
             const std::string why = "unknown option '" + std::string(arg) + "'";
             Usage(why.c_str());
         }
     }
     if (o.days < 1) Usage("--days needs at least 1");
+    if (o.seconds < 1) Usage("--seconds needs at least 1");
+    // What a development scene shows is its log.
+    if (!o.scene.empty()) o.log = true;
     return o;
 }
 
@@ -147,8 +159,17 @@ int main(int argc, char** argv) {
     try {
         Tollbrook::Player::HostOptions hostOptions;
         hostOptions.log = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
-        hostOptions.fromFirstScene = true;
+        hostOptions.fromFirstScene = options.scene.empty();
+        hostOptions.scene = options.scene;
         Tollbrook::Player::HeadlessHost host(*app, std::move(hostOptions));
+        if (!options.scene.empty()) {
+            host.RunUntil([] { return false; }, options.seconds);
+            app->Quit();
+            std::printf("kettlewood: ran scene %s for %.1f s of game time (%ld frames), seed %llu\n",
+                        options.scene.c_str(), host.simulatedSeconds(), host.frames(),
+                        static_cast<unsigned long long>(options.seed));
+            return app->lastCommitFailed() ? 1 : 0;
+        }
         host.PlayDays(options.days);
         app->Quit();
         if (app->lastCommitFailed()) {

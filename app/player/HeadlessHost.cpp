@@ -85,6 +85,15 @@ void HeadlessHost::ResetProcessState() {
 void HeadlessHost::Prepare() {
     if (m_prepared) return;
     m_prepared = true;
+    if (!m_options.scene.empty()) {
+        BootGame(m_app.world());
+        // Bad content stops the run here, as before a game scene, not inside the scene's start.
+        QBUser::LoadStaticDatas();
+        if (!m_app.world().HasScene(m_options.scene))
+            throw PlayerStopped("there is no scene '" + m_options.scene + "'");
+        m_app.Start(m_options.scene);
+        return;
+    }
     if (m_options.fromFirstScene) {
         // As the phone build starts: the title loads the tables and the saved state, the lobby enters.
         BootGame(m_app.world());

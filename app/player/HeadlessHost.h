@@ -84,6 +84,9 @@ struct HostOptions {
     // and the read results lead back to the lobby and on to the next stage in turn. Off: the town's shift
     // is entered directly.
     bool fromFirstScene = false;
+    // A development scene to start instead ("Test", "SkeletonTest"): the host boots the game, loads the
+    // tables and starts it; RunUntil drives it (it has no days). Empty: the game as above.
+    std::string scene;
 };
 
 // The headless day runner: loads the content and the player state into an application, enters the town

@@ -144,37 +144,7 @@ OrderObject* Item(SceneObject& parent, std::string_view name, Vector3 at, bool c
 }
 
 void Sheet(SceneObject& slot, GuestObject& guest, float x) {
-    SceneObject* obj = Node(slot, "Sheet", {x, kSheetY, 0});
-    auto* sheet = obj->AddComponent<OrderSheetObject>();
-    sheet->PositionResetCount = kColumnAItems - 1;
-
-    SceneObject* gaugeObj = Local(*obj, "Gauge", {0.3f, 0.12f, 0});
-    auto* gauge = gaugeObj->AddComponent<vyGaugeTimerTypeB>();
-    auto* bar = gaugeObj->AddComponent<vyProgressBar>();
-    bar->type = vyProgressBar::Type::Width;
-    SceneObject* barObj = Local(*gaugeObj, "Bar");
-    sheet->m_gaugeBarSprite = Picture(*barObj, "Ingame/Order/order_gauge_green", kGaugeOrder);
-    sheet->m_gaugeBarSprite->drawMode(platform::SpriteDrawMode::Sliced);
-    bar->m_sprite = sheet->m_gaugeBarSprite;
-    gauge->m_progressBar = bar;
-    SceneObject* timeText = Local(*gaugeObj, "Time", {0, 0.15f, 0});
-    gauge->m_textMesh = timeText->AddComponent<platform::TextMesh>();
-    gauge->m_textMesh->sortingOrder(kGaugeOrder);
-    timeText->SetActive(false);
-    sheet->m_vyGaugeTimer = gauge;
-
-    SceneObject* vip = Local(*obj, "VipFrame", {0.3f, -0.6f, 0});
-    Picture(*vip, "Ingame/Order/vip_frame", kVipFrameOrder);
-    sheet->m_vipFrameObject = Inactive(vip);
-    sheet->m_debugTextMesh = DebugText(*obj);
-
-    SceneObject* columnA = Local(*obj, "ColumnA");
-    SceneObject* columnB = Local(*obj, "ColumnB", {kColumnBX, 0, 0});
-    for (int i = 0; i < kSheetItems; ++i)
-        sheet->m_orderObjects.emplace_back(
-            Item(i < kColumnAItems ? *columnA : *columnB, "SheetItem" + std::to_string(i), {}, false));
-    obj->SetActive(false);
-    guest.m_orderSheetObject = sheet;
+    guest.m_orderSheetObject = BuildOrderSheet(slot, {x, kSheetY, 0});
 }
 
 platform::UITweener* Coin(SceneObject& pile, const std::string& name, std::string_view picture, Vector3 at,
@@ -245,6 +215,40 @@ GuestObject* Slot(SceneObject& guests, std::string_view name, float x, float she
 }
 
 }  // namespace
+
+OrderSheetObject* BuildOrderSheet(SceneObject& parent, Vector3 at) {
+    SceneObject* obj = Node(parent, "Sheet", at);
+    auto* sheet = obj->AddComponent<OrderSheetObject>();
+    sheet->PositionResetCount = kColumnAItems - 1;
+
+    SceneObject* gaugeObj = Local(*obj, "Gauge", {0.3f, 0.12f, 0});
+    auto* gauge = gaugeObj->AddComponent<vyGaugeTimerTypeB>();
+    auto* bar = gaugeObj->AddComponent<vyProgressBar>();
+    bar->type = vyProgressBar::Type::Width;
+    SceneObject* barObj = Local(*gaugeObj, "Bar");
+    sheet->m_gaugeBarSprite = Picture(*barObj, "Ingame/Order/order_gauge_green", kGaugeOrder);
+    sheet->m_gaugeBarSprite->drawMode(platform::SpriteDrawMode::Sliced);
+    bar->m_sprite = sheet->m_gaugeBarSprite;
+    gauge->m_progressBar = bar;
+    SceneObject* timeText = Local(*gaugeObj, "Time", {0, 0.15f, 0});
+    gauge->m_textMesh = timeText->AddComponent<platform::TextMesh>();
+    gauge->m_textMesh->sortingOrder(kGaugeOrder);
+    timeText->SetActive(false);
+    sheet->m_vyGaugeTimer = gauge;
+
+    SceneObject* vip = Local(*obj, "VipFrame", {0.3f, -0.6f, 0});
+    Picture(*vip, "Ingame/Order/vip_frame", kVipFrameOrder);
+    sheet->m_vipFrameObject = Inactive(vip);
+    sheet->m_debugTextMesh = DebugText(*obj);
+
+    SceneObject* columnA = Local(*obj, "ColumnA");
+    SceneObject* columnB = Local(*obj, "ColumnB", {kColumnBX, 0, 0});
+    for (int i = 0; i < kSheetItems; ++i)
+        sheet->m_orderObjects.emplace_back(
+            Item(i < kColumnAItems ? *columnA : *columnB, "SheetItem" + std::to_string(i), {}, false));
+    obj->SetActive(false);
+    return sheet;
+}
 
 void BuildGuests(SceneObject& game, GameLayer& layer) {
     SceneObject* guests = Local(game, "Guests");

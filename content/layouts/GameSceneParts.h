@@ -131,12 +131,15 @@ inline RefillObject* Refill(platform::SceneObject& parent, int order) {
 namespace Tollbrook {
 class GameLayer;
 class OrderManager;
+class OrderSheetObject;
 }  // namespace Tollbrook
 
 namespace Tollbrook::Layouts::GameScene {
 
 // Guests: the three normal slots and the boss slot under "Guests".
 void BuildGuests(platform::SceneObject& game, Tollbrook::GameLayer& layer);
+// An order sheet of five items in two columns over its patience gauge, inactive, at world `at`.
+Tollbrook::OrderSheetObject* BuildOrderSheet(platform::SceneObject& parent, platform::Vector3 at);
 // Stations and machines under "Stations" and "Machines".
 void BuildStations(platform::SceneObject& game, Tollbrook::GameLayer& layer);
 void BuildMachines(platform::SceneObject& game, Tollbrook::GameLayer& layer);
@@ -146,6 +149,8 @@ void BuildIcecreamMachine(platform::SceneObject& machines, Tollbrook::GameLayer&
 // The UI root with its camera, the HUD, the overlays and the UI-side managers; `goldIcon` is the
 // counter the coins fly to.
 platform::Transform* BuildUI();
+// The tutorial overlay under the UI root: stencil, speech bubble and drag hand.
+void BuildTutorial(platform::SceneObject& uiRoot);
 // The coin flights under "Coins", flying to `goldIcon`.
 void BuildCoins(platform::SceneObject& game, platform::Transform* goldIcon);
 

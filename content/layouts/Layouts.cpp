@@ -16,6 +16,7 @@ void RegisterAll(platform::World& world) {
     RegisterLobbyScene(world);
     RegisterWalletLayouts(world);
     RegisterShopLayouts(world);
+    RegisterTestScenes(world);
 }
 
 }  // namespace Tollbrook::Layouts

@@ -42,6 +42,11 @@ void RegisterShiftPopupLayouts(platform::World& world);
 inline constexpr std::string_view kGameScene = "Game";
 void RegisterGameScene(platform::World& world);
 
+// The development scenes, loaded by no game scene: order generation ("Test") and the guests' animations.
+inline constexpr std::string_view kTestScene = "Test";
+inline constexpr std::string_view kSkeletonTestScene = "SkeletonTest";
+void RegisterTestScenes(platform::World& world);
+
 // The development log sender ("KW/KWWWW").
 void RegisterLogSenderLayout(platform::World& world);
 
