@@ -232,3 +232,64 @@ TEST_F(IcecreamMachineOnGameSceneTest, ALeverIgnoresATapWhileItsIceCreamFliesBac
 
 }  // namespace
 }  // namespace Tollbrook
+
+namespace Tollbrook {
+namespace {
+
+class IcecreamDecorationOnGameSceneTest : public IcecreamMachineOnGameSceneTest {
+protected:
+    DecorationBowlObject* Bowl(int decorationID) const {
+        for (const auto* bowls : {&layer->m_strawBowlObjects, &layer->m_toppingBowlObjects})
+            for (const auto& bowl : *bowls)
+                if (bowl && bowl->sceneObject()->activeSelf() && bowl->Data() &&
+                    bowl->Data()->id() == decorationID)
+                    return bowl.get();
+        return nullptr;
+    }
+    static int32_t Stock(int decorationID) {
+        return DecorationManager::Instance()->Get(decorationID)->Value();
+    }
+};
+
+// A waiting ice cream takes a topping from its bowl once and a straw no side dish lists, and the guest
+// who ordered it with that topping takes it.
+TEST_F(IcecreamDecorationOnGameSceneTest, AnIceCreamTakesAnyDecorationItLacksAndIsServedDecorated) {
+    constexpr int kCherry = 22;
+    constexpr int kStraw = 12;
+    Start(5, 5003);
+    DecorationBowlObject* cherries = Bowl(kCherry);
+    DecorationBowlObject* straws = Bowl(kStraw);
+    ASSERT_NE(cherries, nullptr);
+    ASSERT_NE(straws, nullptr);
+    ASSERT_GT(Stock(kCherry), 1);
+    ASSERT_GT(Stock(kStraw), 0);
+    ASSERT_FALSE(SideDishTable::GetData(kChoco)->ValidDeco(kStraw));
+    const auto banana = Dish(kBanana, {kCherry});
+    GuestObject* guest = Seat({banana, Dish(kChoco)});
+    ASSERT_NE(guest, nullptr);
+
+    IcecreamObject* item = Pour(IcecreamType::Banana, 0);
+    ASSERT_NE(item, nullptr);
+    const int32_t cherriesBefore = Stock(kCherry);
+    t.DragWorld(cherries->cacheTransform()->position(), Slot(0));
+    EXPECT_EQ(Stock(kCherry), cherriesBefore - 1);
+    EXPECT_TRUE(item->EqualsDeco(DecorationTable::GetData(kCherry)));
+    // A second cherry is one it has.
+    t.DragWorld(cherries->cacheTransform()->position(), Slot(0));
+    RunFor(0.5f);
+    EXPECT_EQ(Stock(kCherry), cherriesBefore - 1);
+    EXPECT_EQ(item->m_sideDishUI->Decorations().size(), 1u);
+
+    t.DragWorld(Slot(0), kGuest0);
+    EXPECT_EQ(banana->Status, CommonStatus::Complete);
+
+    IcecreamObject* choco = Pour(IcecreamType::Choco, 3);
+    ASSERT_NE(choco, nullptr);
+    const int32_t strawsBefore = Stock(kStraw);
+    t.DragWorld(straws->cacheTransform()->position(), Slot(3));
+    EXPECT_EQ(Stock(kStraw), strawsBefore - 1);
+    EXPECT_TRUE(choco->EqualsDeco(DecorationTable::GetData(kStraw)));
+}
+
+}  // namespace
+}  // namespace Tollbrook

@@ -11,6 +11,7 @@
 #include "shift/GuestObject.h"
 #include "shift/OrderObject.h"
 #include "shift/TutorialManager.h"
+#include "shift/stations/IcecreamObject.h"
 
 namespace Tollbrook {
 
@@ -72,6 +73,12 @@ bool DecorationDragObject::DropCandy(const std::vector<platform::SceneObject*>& 
 
 bool DecorationDragObject::DropDecoration(const std::vector<platform::SceneObject*>& targets) {
     for (platform::SceneObject* target : targets) {
+        // An ice cream takes any decoration it lacks.
+        if (IcecreamObject* icecream = target ? target->GetComponent<IcecreamObject>() : nullptr) {
+            if (icecream->EqualsDeco(m_decoData)) continue;
+            icecream->AddDeco(m_decoData);
+            return true;
+        }
         GuestObject* guest = target ? target->GetComponent<GuestObject>() : nullptr;
         if (!guest) continue;
         OrderObject* order = guest->GetNearPickupOrderObject(cacheTransform()->position());
