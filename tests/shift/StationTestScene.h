@@ -37,6 +37,7 @@
 #include "progression/tables/EnchantEntityTable.h"
 #include "progression/tables/MaterialTable.h"
 #include "progression/tables/SideDishMachineTable.h"
+#include "progression/tables/SideDishTable.h"
 #include "progression/tables/TutorialTable.h"
 #include "services/PopupUI.h"
 #include "services/SoundManager.h"
@@ -71,8 +72,11 @@ namespace Tollbrook::testing {
 //   fruit 2 banana: basket of 8, refill 3 s, mixing 0 s; fruit 3 kiwi: basket of 8, makes skewer 31;
 //   fruit 4 grape: a row without any upgrade; fruit 5 melon: a basket of 8 whose fruit makes
 //   no drink and has no refill-time upgrade.
-//   drinks 1 (fruit 1), 2 (fruit 2), 3 (fruits 1 and 2; cookie 41 hot, none ice), 4 (fruit 3).
-//   machines 2 (hot cookies), 3 (ice cookies).
+//   drinks 1 (fruit 1), 2 (fruit 2), 3 (fruits 1 and 2; cookie 41 hot, none ice), 4 (fruit 3; cookie 42
+//   ice, none hot).
+//   machines 2 (hot cookies: 2.9 moulds, baking 1.5 s), 3 (ice cookies: 3 moulds, 2 s), 4 (skewers:
+//   3 frames, 1 s), 5 (other skewers: 1 frame, 5 s), 6 (cookies without upgrades).
+//   side dishes 41 (hot cookie), 42 (ice cookie), 31 (kiwi skewer), all taking topping 20 only.
 // Input goes through the player's taps and drags at world points (TestApplication::TapWorld, DragWorld).
 // Built by hand, not loaded: the real layout lives in content, above the layer these tests link, and the
 // fills, timings and prices asserted are this kitchen's, not the shipped tables'.
@@ -106,21 +110,41 @@ public:
         "302\tKiwi refill\t2\tGold\t10\n"
         "304\tKiwi mixing\t1\tGold\t10\n"
         "501\tMelon basket\t8\tGold\t10\n"
-        "504\tMelon mixing\t1\tGold\t10\n";
+        "504\tMelon mixing\t1\tGold\t10\n"
+        "901\tHot moulds\t2.9\tGold\t10\n"
+        "902\tHot baking\t1.5\tGold\t10\n"
+        "911\tIce moulds\t3\tGold\t10\n"
+        "912\tIce baking\t2\tGold\t10\n"
+        "921\tSkewer frames\t3\tGold\t10\n"
+        "922\tSkewer cooking\t1\tGold\t10\n"
+        "931\tOther frames\t1\tGold\t10\n"
+        "932\tOther cooking\t5\tGold\t10\n";
     static constexpr std::string_view kDrinks =
         "ID\tName_ENG\tMaterials\tColorTop\tColorBottom\tLevel\tCookieHotID\tCookieIceID\n"
         "1\tStrawberry juice\t1\tff0000\t800000\t1\t0\t0\n"
         "2\tBanana juice\t2\tffff00\t808000\t1\t0\t0\n"
         "3\tMixed juice\t1/2\tff8000\t804000\t2\t41\t0\n"
-        "4\tKiwi juice\t3\t33ff33\t338033\t1\t0\t0\n";
+        "4\tKiwi juice\t3\t33ff33\t338033\t1\t0\t42\n";
     static constexpr std::string_view kCups =
         "ID\tName_ENG\tLayer\tOrderScale\n1\tSmall\t1\t0.6\n2\tTall\t2\t0.7\n3\tTower\t3\t0.8\n";
     static constexpr std::string_view kSideDishMachines =
-        "ID\tName_ENG\tElemental\tSideDishType\n2\tHot cookies\tHot\tCookie\n3\tIce cookies\tIce\tCookie\n";
+        "ID\tName_ENG\tEnchantIdQuantity\tEnchantIdRefillTime\tElemental\tSideDishType\n"
+        "2\tHot cookies\t901\t902\tHot\tCookie\n"
+        "3\tIce cookies\t911\t912\tIce\tCookie\n"
+        "4\tSkewers\t921\t922\tNone\tTanghuru\n"
+        "5\tOther skewers\t931\t932\tNone\tTanghuru\n"
+        "6\tPlain cookies\t0\t0\tHot\tCookie\n";
+    static constexpr std::string_view kSideDishs =
+        "ID\tName_ENG\tFileName\tSideDishType\tValidDecoIDs\n"
+        "41\tHot cookie\tcookie_hot_mix\tCookie\t20\n"
+        "42\tIce cookie\tcookie_ice_kiwi\tCookie\t20\n"
+        "31\tKiwi skewer\ttanghuru_kiwi\tTanghuru\t20\n";
     static constexpr std::string_view kClips =
         R"({"effect/mix_ing": 1, "effect/pour_drink": 1, "effect/waste_basket": 1,
             "effect/cookie_ready": 1, "effect/tanghulu_ready": 1, "effect/item_purchase": 1,
-            "effect/refill": 1, "effect/mix_complete": 1})";
+            "effect/refill": 1, "effect/mix_complete": 1, "effect/cookie_cooking": 1,
+            "effect/tanghulu_cooking": 1, "effect/cookie_finish": 1, "effect/success": 1, "effect/fail": 1,
+            "effect/waste_icecream": 1})";
 
     // Layout places and timings (game-scene layout).
     static constexpr platform::Vector3 kBasketHome{-5.1f, -2.5f, 0};
@@ -143,6 +167,7 @@ public:
         Load<DrinkTable>(kDrinks);
         Load<CupTable>(kCups);
         Load<SideDishMachineTable>(kSideDishMachines);
+        Load<SideDishTable>(kSideDishs);
         EnchantManager::Instance()->LoadDatas();
         MaterialManager::Instance()->LoadDatas();
         BasketManager::Instance()->LoadDatas();
@@ -302,6 +327,8 @@ public:
         auto* frame = obj->AddComponent<TanghuruFrameObject>();
         frame->PourTransform = PourPoint(*obj);
         frame->CookieStatus = CookieStatus::Cache;
+        // A frame takes fruit only when something places its skewer.
+        frame->OnCookie = [](std::shared_ptr<Recipe>, TanghuruFrameObject*) {};
         return frame;
     }
     // A tagged cookie frame of that machine row, free, with its pour point above it.
@@ -311,6 +338,7 @@ public:
         frame->PourTransform = PourPoint(*obj);
         frame->SetSideDishMachineData(SideDishMachineTable::GetData(machineID));
         frame->CookieStatus = CookieStatus::Cache;
+        frame->OnCookie = [](std::shared_ptr<Recipe>, CookieFrameObject*) {};
         return frame;
     }
     static platform::SceneObject* Target(std::string_view name, platform::Vector3 at,

@@ -190,9 +190,10 @@ void BasketObject::onEndDrag(vyDragScriptUpdate* widget, const std::vector<platf
         if (TanghuruFrameObject* frame = target->GetComponent<TanghuruFrameObject>()) {
             const Tollbrook::MaterialData* material = MaterialData();
             if ((!tutorial || IsTutorialTarget(target)) && material && material->TanghuruID() > 0 &&
-                frame->CookieStatus == CookieStatus::Cache && m_basket && m_basket->Use()) {
+                frame->CookieStatus == CookieStatus::Cache && frame->TanghuruData(material) && m_basket &&
+                m_basket->Use()) {
                 PlayEffect("tanghulu_ready");
-                frame->Cookie(this);
+                (void)frame->Cookie(this);
                 _pour(frame->PourTransform ? frame->PourTransform->position() : cacheTransform()->position());
                 if (tutorial) {
                     TutorialGameManger::Instance()->HideObjects();

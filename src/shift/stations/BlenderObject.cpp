@@ -180,8 +180,7 @@ void BlenderObject::onEndDrag(vyDragScriptUpdate* widget,
         }
         if (CookieFrameObject* frame = target->GetComponent<CookieFrameObject>()) {
             if (frame->CookieStatus == CookieStatus::Cache && CookieID(*m_currentDrinkData, *frame) > 0 &&
-                (!tutorial || IsTutorialTarget(target))) {
-                frame->Cookie(this);
+                (!tutorial || IsTutorialTarget(target)) && frame->Cookie(this)) {
                 PlayEffect("cookie_ready");
                 PlayPour(frame->PourTransform ? frame->PourTransform->position()
                                               : cacheTransform()->position());

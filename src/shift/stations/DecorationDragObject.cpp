@@ -11,6 +11,7 @@
 #include "shift/GuestObject.h"
 #include "shift/OrderObject.h"
 #include "shift/TutorialManager.h"
+#include "shift/stations/CookieItemObject.h"
 #include "shift/stations/IcecreamObject.h"
 
 namespace Tollbrook {
@@ -73,6 +74,11 @@ bool DecorationDragObject::DropCandy(const std::vector<platform::SceneObject*>& 
 
 bool DecorationDragObject::DropDecoration(const std::vector<platform::SceneObject*>& targets) {
     for (platform::SceneObject* target : targets) {
+        // A finished cookie or skewer takes only the toppings its side dish allows.
+        if (CookieItemObject* item = target ? target->GetComponent<CookieItemObject>() : nullptr) {
+            if (!item->EqualsDeco(m_decoData) && item->AddDeco(m_decoData)) return true;
+            continue;
+        }
         // An ice cream takes any decoration it lacks.
         if (IcecreamObject* icecream = target ? target->GetComponent<IcecreamObject>() : nullptr) {
             if (icecream->EqualsDeco(m_decoData)) continue;
