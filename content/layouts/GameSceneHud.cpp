@@ -5,7 +5,6 @@
 #include "layouts/GameSceneParts.h"
 #include "layouts/LayoutParts.h"
 #include "layouts/Layouts.h"
-#include "platform/anim/SkeletonAnimation.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
@@ -14,7 +13,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/tween/TweenAlpha.h"
 #include "platform/tween/TweenPosition.h"
-#include "platform/tween/TweenTransform.h"
 #include "platform/tween/UITweener.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -32,7 +30,6 @@
 #include "shift/GameWealthEffectObject.h"
 #include "shift/IngameCoinEffect.h"
 #include "shift/IngameQuestCell.h"
-#include "shift/TutorialGameManger.h"
 #include "widgets/AlignTools.h"
 #include "widgets/vyLabelRollingB.h"
 #include "widgets/vyUIGaugeTimer.h"
@@ -46,10 +43,10 @@ using platform::UILabel;
 using platform::UIPivot;
 using platform::Vector3;
 
-// UI depths of the bands (panels): the HUD, the candy alerts, the tutorial overlay and the blocker.
+// UI depths of the bands (panels): the HUD, the candy alerts and the blocker (the tutorial overlay sits
+// between the alerts and the blocker).
 constexpr int kHudDepth = 10;
 constexpr int kAlertDepth = 20;
-constexpr int kOverlayDepth = 50;
 constexpr int kBlockerDepth = 60;
 constexpr int kQuestCells = 3;
 constexpr std::array<float, kQuestCells> kQuestX = {-330, -250, -170};
@@ -235,43 +232,6 @@ void WealthEffects(SceneObject& root) {
     manager->m_itemObject = ObjectTemplate("GameWealthEffectObject", BuildWealthAmount);
 }
 
-// The tutorial overlay: the stencil with its opening, the speech bubble at one of three heights, the
-// pointing hand. No collider: in a tutorial only guarded drops and the blocker hold the player back.
-void Tutorial(SceneObject& root) {
-    SceneObject* obj = Child(root, "TutorialGameManger");
-    Band(*obj, kOverlayDepth);
-    auto* tutorial = obj->AddComponent<TutorialGameManger>();
-
-    SceneObject* stencil = Child(*obj, "Stencil");
-    Sprite(*Child(*stencil, "Left", {-300, 0, 0}), "popup_bg", 600, 1280, 1);
-    Sprite(*Child(*stencil, "Right", {300, 0, 0}), "popup_bg", 600, 1280, 1);
-    Sprite(*Child(*stencil, "Center"), "frame_result_icon_on", 120, 120, 2);
-    Child(*stencil, "Effect")->SetActive(false);
-    stencil->SetActive(false);
-    tutorial->m_stencilTrans = stencil->transform();
-
-    // Where the speech bubble stands: the middle, above or below the object shown.
-    SceneObject* places = Child(*obj, "SpeechPosition");
-    Child(*places, "Center", {0, 0, 0});
-    Child(*places, "Top", {0, 190, 0});
-    Child(*places, "Bottom", {0, -190, 0});
-    SceneObject* speech = Child(*obj, "Speech");
-    Sprite(*speech, "toast_bg", 640, 140, 3);
-    Label(*speech, "Label", {}, 24);
-    Child(*speech, "Skeleton", {-260, 0, 0})->AddComponent<platform::SkeletonAnimation>();
-    Sprite(*Child(*speech, "Next", {290, -50, 0}), "btn_ok", 40, 40, 4);
-    speech->SetActive(false);
-    tutorial->m_speechObject = speech;
-
-    SceneObject* guide = Child(*obj, "Guide");
-    Sprite(*guide, "collect_rabbit", 64, 64, 5);
-    auto* point = guide->AddComponent<platform::TweenTransform>();
-    point->enabled(false);
-    point->duration(1.0f);
-    point->style(platform::UITweener::Style::Loop);
-    guide->SetActive(false);
-}
-
 }  // namespace
 
 platform::Transform* BuildUI() {
@@ -290,7 +250,7 @@ platform::Transform* BuildUI() {
     platform::Transform* goldIcon = Hud(*root);
     CandyAlerts(*root);
     WealthEffects(*root);
-    Tutorial(*root);
+    BuildTutorial(*root);
     // The toast lives under the popup parent like the popups.
     platform::World& world = platform::World::current();
     if (world.HasTemplate(kAlertTemplatePath)) world.Instantiate(kAlertTemplatePath, camObj->transform());

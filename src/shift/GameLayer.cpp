@@ -1,6 +1,8 @@
 #include "shift/GameLayer.h"
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "foundation/Config.h"
 #include "platform/base/Formatter.h"
@@ -17,16 +19,22 @@
 #include "progression/tables/DecorationData.h"
 #include "progression/tables/DecorationTable.h"
 #include "progression/tables/RecipeData.h"
+#include "progression/tables/RecipeTable.h"
 #include "progression/tables/ShopTable.h"
 #include "progression/tables/SideDishMachineData.h"
 #include "progression/tables/SideDishMachineTable.h"
 #include "progression/tables/StageData.h"
 #include "progression/tables/TownData.h"
+#include "progression/tables/TutorialData.h"
 #include "services/PopupType.h"
 #include "services/SoundLoopManager.h"
 #include "services/SoundManager.h"
 #include "shift/CoinEffectManager.h"
 #include "shift/GameUI.h"
+#include "shift/OrderObject.h"
+#include "shift/Recipe.h"
+#include "shift/Recipes.h"
+#include "shift/TutorialGameManger.h"
 #include "shift/TutorialManager.h"
 
 namespace Tollbrook {
@@ -48,6 +56,40 @@ DecorationBowlObject* FirstHidden(const std::vector<platform::Ref<DecorationBowl
     for (const platform::Ref<DecorationBowlObject>& bowl : bowls)
         if (bowl && !bowl->sceneObject()->activeSelf()) return bowl.get();
     return nullptr;
+}
+
+// Item `index` of a list of components, or nullptr beyond it.
+template <class List>
+platform::Transform* At(const List& list, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= list.size() || !list[static_cast<size_t>(index)])
+        return nullptr;
+    return list[static_cast<size_t>(index)]->sceneObject()->transform();
+}
+
+// A machine's frames, finished items or levers at `index`. A machine without such a list has nothing
+// to point at.
+template <class Machine>
+platform::Transform* FrameAt(const Machine* machine, int index) {
+    if constexpr (requires { machine->m_frameObjects; })
+        return machine ? At(machine->m_frameObjects, index) : nullptr;
+    return nullptr;
+}
+
+template <class Machine>
+platform::Transform* ItemAt(const Machine* machine, int index) {
+    if constexpr (requires { machine->m_objects; }) return machine ? At(machine->m_objects, index) : nullptr;
+    return nullptr;
+}
+
+template <class Machine>
+platform::Transform* LeverAt(const Machine* machine, int index) {
+    if constexpr (requires { machine->m_buttonTrans; })
+        return machine ? At(machine->m_buttonTrans, index) : nullptr;
+    return nullptr;
+}
+
+platform::SceneObject* ObjectOf(platform::Transform* t) {
+    return t ? t->sceneObject() : nullptr;
 }
 
 // The shop row whose package is offered after the stage; 0 for none.
@@ -81,6 +123,7 @@ void GameLayer::Start() {
 
 void GameLayer::OnDestroy() {
     SoundLoopManager::Instance()->AllStop();
+    TutorialManager::Instance()->EndScene();
 }
 
 void GameLayer::hideQuestStartPopup() {
@@ -163,7 +206,149 @@ void GameLayer::InitStageData(const StageData* data) {
     GameUI::Instance()->StartGame();
 
     // A tutorial shift keeps touches off until its guest's order shows.
-    if (IsTutorialPlaying()) GameUI::Instance()->SetTouchValid(false);
+    if (IsTutorialPlaying()) {
+        TutorialManager::Instance()->ExcuteCurrentTutotial();
+        GameUI::Instance()->SetTouchValid(false);
+    }
+}
+
+void GameLayer::TutorialOrder(const TutorialData* data) {
+    if (!data || !m_orderManager) return;
+    auto item = std::make_shared<Recipe>(data->FoodType(), 1, RecipeTable::GetData(data->RecipeID()), true);
+    auto order = std::make_shared<Recipes>(std::vector<std::shared_ptr<Recipe>>{std::move(item)});
+    m_tutorialGuestObject = m_orderManager->Order(0, std::move(order), data->FillDrink());
+}
+
+platform::Transform* GameLayer::SideDishTarget(int index) const {
+    const Town* town = QBUser::EnterTown.get();
+    const TownData* row = town ? town->TownData() : nullptr;
+    const SideDishMachineData* machine = row ? SideDishMachineTable::GetData(row->MachineID()) : nullptr;
+    if (!machine) return nullptr;
+    switch (machine->SideDishType()) {
+        case SideDishType::Cookie:
+            return FrameAt(m_cookieMachineObject.get(), index);
+        case SideDishType::Tanghuru:
+            return FrameAt(m_tanghuruMachineObject.get(), index);
+        default:
+            return LeverAt(m_icecreamMachineObject.get(), index);
+    }
+}
+
+GameLayer::TutorialTarget GameLayer::FindTutorialTarget(const TutorialData& data) const {
+    const int index = data.ObjectIndex();
+    GuestObject* guest = m_tutorialGuestObject.get();
+    TutorialTarget t;
+    switch (data.ObjectType()) {
+        case ObjectType::Material:
+            t.object = At(m_basketObjects, index);
+            t.select = ObjectOf(t.object);
+            break;
+        case ObjectType::Straw:
+            t.object = At(m_strawBowlObjects, index);
+            t.offset = {0, 20, 0};
+            t.select = ObjectOf(t.object);
+            break;
+        case ObjectType::Topping:
+            t.object = At(m_toppingBowlObjects, index);
+            t.select = ObjectOf(t.object);
+            break;
+        case ObjectType::Blender:
+            t.object = At(m_blenderObjects, index);
+            t.offset = {0, 10, 0};
+            t.select = ObjectOf(t.object);
+            break;
+        case ObjectType::Elemental:
+            t.object = At(m_elementalObjects, index);
+            t.select = ObjectOf(t.object);
+            break;
+        case ObjectType::SideDish: {
+            t.object = SideDishTarget(index);
+            const Town* town = QBUser::EnterTown.get();
+            const TownData* row = town ? town->TownData() : nullptr;
+            const SideDishMachineData* machine =
+                row ? SideDishMachineTable::GetData(row->MachineID()) : nullptr;
+            if (machine && machine->SideDishType() == SideDishType::Tanghuru) t.offset = {-30, 0, 0};
+            t.select = ObjectOf(t.object);
+            break;
+        }
+        case ObjectType::GuestCup:
+            if (OrderObject* cup = guest ? guest->GetActivePickUpOrderObject(0) : nullptr) {
+                t.object = cup->sceneObject()->transform();
+                t.offset = {-5, 30, 0};
+                t.select = cup->sceneObject();
+            }
+            break;
+        case ObjectType::GuestCoin:
+            // The tap lands on the guest, whose pile it collects.
+            if (guest && guest->m_guestRewardCoinObject) {
+                t.object = guest->m_guestRewardCoinObject->sceneObject()->transform();
+                t.offset = {30, 20, 0};
+                t.select = guest->sceneObject();
+            }
+            break;
+        case ObjectType::TrashCan:
+            t.object = m_trashCanTrans.get();
+            break;
+        case ObjectType::Tanghuru:
+            t.object = ItemAt(m_tanghuruMachineObject.get(), index);
+            t.select = ObjectOf(t.object);
+            break;
+        case ObjectType::Cookie:
+            t.object = ItemAt(m_cookieMachineObject.get(), index);
+            t.select = ObjectOf(t.object);
+            break;
+        case ObjectType::Guest:
+            if (guest) {
+                t.object = guest->sceneObject()->transform();
+                t.offset = {-75, 100, 0};
+                t.select = guest->sceneObject();
+            }
+            break;
+        case ObjectType::Candy:
+            t.object = m_candyBowlObject ? m_candyBowlObject->sceneObject()->transform() : nullptr;
+            break;
+        case ObjectType::Interior:
+        case ObjectType::None:
+            break;
+    }
+    return t;
+}
+
+platform::SceneObject* GameLayer::ShowTutorial(const TutorialData* data) {
+    if (!data) return nullptr;
+    TutorialGameManger* overlay = TutorialGameManger::Find();
+    if (data->ObjectType() == ObjectType::Interior) return nullptr;
+    if (data->ObjectType() == ObjectType::None) {
+        if (overlay) {
+            overlay->SetStencilSize(false);
+            overlay->ShowCurrentDesc();
+        }
+        return nullptr;
+    }
+    const TutorialTarget t = FindTutorialTarget(*data);
+    if (!t.object) {
+        // Nothing to open the stencil over: the text alone tells what to do.
+        if (overlay) overlay->ShowCurrentDesc();
+        return nullptr;
+    }
+    if (overlay) overlay->Show(t.object->position(), t.offset);
+    return t.select;
+}
+
+platform::Transform* GameLayer::GetObjectTransform(const TutorialData* data) const {
+    return data ? FindTutorialTarget(*data).object : nullptr;
+}
+
+void GameLayer::ShowTutorialDragStart(const TutorialData* current, const TutorialData* next) {
+    platform::Transform* from = GetObjectTransform(current);
+    platform::Transform* to = GetObjectTransform(next);
+    if (!from || !to) return;
+    if (TutorialGameManger* overlay = TutorialGameManger::Find()) overlay->ShowGuide(from, to);
+}
+
+void GameLayer::CompleteTutorial() {
+    if (m_orderManager) m_orderManager->StartSchedulerOrder();
+    GameUI::Instance()->ResumeTimer();
 }
 
 void GameLayer::updateBlenderVisibles() {

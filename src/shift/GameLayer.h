@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/UI_Singleton.h"
+#include "platform/base/Vector.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SpriteRenderer.h"
@@ -22,6 +23,7 @@
 namespace Tollbrook {
 
 class StageData;
+class TutorialData;
 
 // The shift scene's controller: sets out the entered town's stage (background, stations, machine,
 // interior, the day's orders and the clock) and runs the end of the day once the last guest is settled.
@@ -66,6 +68,19 @@ public:
 
     bool IsEndOfDay() const { return m_isEndOfDay; }
 
+    // The tutorial's guest: the step's fixed order of one item, seated at the first slot.
+    void TutorialOrder(const TutorialData* data);
+    // Lays the stencil over the object the step names and returns the object its guarded drops must
+    // target (nullptr for none).
+    platform::SceneObject* ShowTutorial(const TutorialData* data);
+    // The object the step names, shown or not; nullptr when there is none.
+    platform::Transform* GetObjectTransform(const TutorialData* data) const;
+    // The drag hand from the step's object to its next step's object.
+    void ShowTutorialDragStart(const TutorialData* current, const TutorialData* next);
+    // After the last step: guests start arriving and the clock runs.
+    void CompleteTutorial();
+    GuestObject* TutorialGuestObject() const { return m_tutorialGuestObject.get(); }
+
 protected:
     void Start() override;
     void OnDestroy() override;
@@ -74,6 +89,15 @@ private:
     // Whatever still runs toward the tally (a coin in flight, a station's refill) is settled now.
     void SettleRunningWork();
     void CommitDay();
+    // What a step points at: the object, the stencil's offset, and the guarded target.
+    struct TutorialTarget {
+        platform::Transform* object = nullptr;
+        platform::Vector3 offset;
+        platform::SceneObject* select = nullptr;
+    };
+    TutorialTarget FindTutorialTarget(const TutorialData& data) const;
+    // The town's side-dish machine frame, skewer frame or lever at `index`; nullptr beyond the list.
+    platform::Transform* SideDishTarget(int index) const;
 
     const StageData* m_currentStageData = nullptr;
     platform::Ref<GuestObject> m_tutorialGuestObject;

@@ -1,6 +1,7 @@
 #include "shift/OrderManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "progression/EnchantEntity.h"
@@ -12,7 +13,10 @@
 #include "progression/tables/StageData.h"
 #include "progression/tables/TownBuffData.h"
 #include "shift/GuestObject.h"
+#include "shift/OrderObject.h"
+#include "shift/Recipe.h"
 #include "shift/Recipes.h"
+#include "shift/TutorialGameManger.h"
 
 namespace Tollbrook {
 
@@ -34,7 +38,7 @@ float RecordValue(const std::shared_ptr<EnchantEntity>& record) {
 }  // namespace
 
 OrderManager::OrderManager() {
-    Method("Order", &OrderManager::Order);
+    Method("Order", static_cast<void (OrderManager::*)()>(&OrderManager::Order));
 }
 
 void OrderManager::Start() {
@@ -129,6 +133,26 @@ void OrderManager::Order() {
     }
     guest->SetRecipes(m_recipes[static_cast<size_t>(m_recipePivot)], false, nullptr);
     ++m_recipePivot;
+}
+
+GuestObject* OrderManager::Order(int guestIndex, std::shared_ptr<Recipes> recipes, bool isFillDrink) {
+    if (guestIndex < 0 || static_cast<size_t>(guestIndex) >= m_guests.size()) return nullptr;
+    GuestObject* guest = m_guests[static_cast<size_t>(guestIndex)].get();
+    if (!guest) return nullptr;
+    const platform::Ref<GuestObject> self(guest);
+    std::shared_ptr<Recipes> order = recipes;
+    guest->SetRecipes(std::move(recipes), false, [self, order, isFillDrink] {
+        if (!self) return;
+        if (OrderObject* item = self->GetFirstSheetOrderObject())
+            if (TutorialGameManger* overlay = TutorialGameManger::Find())
+                overlay->Show(item->sceneObject()->transform()->position(), {0, 25, 0});
+        // The cup comes with the drinks the step does not teach.
+        OrderObject* cup = self->GetFirstPickupOrderObject(0);
+        const std::shared_ptr<Recipe> first = order ? order->Get(0) : nullptr;
+        if (cup && isFillDrink && first)
+            for (const DrinkData* drink : first->Drinks) cup->AddDrink(drink);
+    });
+    return guest;
 }
 
 void OrderManager::NextOrder() {

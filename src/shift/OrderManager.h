@@ -42,6 +42,10 @@ public:
     void EndSchedulerOrder();
     // Seats the next guest: the boss while the day's boss is due, else the first free normal slot.
     void Order();
+    // Seats `recipes` at normal slot `guestIndex` for the tutorial; when its sheet shows, the overlay
+    // opens over the sheet's first item and, with `isFillDrink`, the first counter cup gets the item's
+    // drinks. nullptr without that slot.
+    GuestObject* Order(int guestIndex, std::shared_ptr<Recipes> recipes, bool isFillDrink);
     // One more Order after the arrival delay.
     void NextOrder();
     // Seconds between arrivals, shortened by the town's sign and its arrival booster.

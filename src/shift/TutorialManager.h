@@ -50,14 +50,23 @@ public:
         return target && SelectObject.get() == target;
     }
 
-    // Arms a tutorial at that step (Play), or none (None).
+    // Arms a tutorial at that step (Play), or none (None); the scene set-up performs it.
     void SetTutorial(const TutorialData* data);
-    // The current step becomes the previous one and its next step the current one; past the last step
-    // the tutorial is Complete.
+    // Shows `step` in the scene: the guest's order, a popup, or the stencil at the step's object (which
+    // becomes SelectObject), and the drag hand at a drag's start.
+    void ExcuteTutorial(const TutorialData* step);
+    void ExcuteCurrentTutotial();
+    // The current step becomes the previous one and its next step the current one, performed; past the
+    // last step the tutorial is Complete.
     void NextTutorial();
-    // The previous step becomes the current one again; a drop that missed sends the player back to it.
-    // Nothing before any step was passed.
+    // The previous step becomes the current one again and is performed; a drop that missed sends the
+    // player back to it. Nothing before any step was passed.
     void PreTutorial();
+    // The shift takes over: guests arrive and the clock runs.
+    void Complete();
+    // The shift scene ends: its objects are no targets any more, and a tutorial it was playing is
+    // dropped, so the pause and the back key answer again (the stage arms it anew at its next entry).
+    void EndScene();
     // LastTutorialID from the settings store, 0 when absent; writes nothing.
     void LoadDatas();
     // Stores the previous step as the last one finished and sends its analytics text when it has one;
@@ -72,6 +81,8 @@ private:
 
     const TutorialData* m_currentTutorialData = nullptr;
     const TutorialData* m_preTutorialData = nullptr;
+    // A step of the armed tutorial was shown in a scene (an armed, not yet shown one is for the next).
+    bool m_isShown = false;
 };
 
 }  // namespace Tollbrook
