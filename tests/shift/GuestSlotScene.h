@@ -37,6 +37,7 @@
 #include "progression/tables/VipTable.h"
 #include "services/ConfigTable.h"
 #include "services/SoundLoopManager.h"
+#include "services_testing/SoundTemplates.h"
 #include "shift/CandyAlertManager.h"
 #include "shift/CandyAlertObject.h"
 #include "shift/CleanManager.h"
@@ -288,19 +289,7 @@ public:
     platform::ScriptedRandom& random() { return c.random(); }
     void RunFor(float seconds) { t().Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
     int Plays(std::string_view clip) { return c.Plays(clip); }
-    // Voices now playing the clip.
-    int Sounding(std::string_view clip) {
-        Tollbrook::SoundManager* sound = Tollbrook::SoundManager::instance();
-        if (!sound || !sound->soundSourcePool) return 0;
-        std::vector<Tollbrook::SoundObject*> voices;
-        sound->soundSourcePool->GetComponentsInChildren(voices, true);
-        int n = 0;
-        for (Tollbrook::SoundObject* v : voices) {
-            const platform::AudioSource* source = v->audioSource.get();
-            if (source && source->isPlaying() && source->clip() && source->clip()->name() == clip) ++n;
-        }
-        return n;
-    }
+    int Sounding(std::string_view clip) { return ::Sounding(clip); }
 
     static void Enter(int stageID) {
         Tollbrook::QBUser::EnterTown =
