@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/EnumNames.h"
 #include "layouts/GameStart.h"
 #include "layouts/Layouts.h"
 #include "platform/audio/AudioSystem.h"
@@ -150,6 +151,18 @@ TEST_F(IcecreamMachineOnGameSceneTest, AnIceCreamTownShowsTheMachineWithItsFirst
     for (const auto& item : machine->m_icecreamObjects) {
         EXPECT_FALSE(item->sceneObject()->activeSelf());
         EXPECT_EQ(item->GetCommonStatus(), CommonStatus::Cache);
+    }
+
+    // Each lever is pulled by its tap and swings back on its own.
+    for (const IcecreamType type : {IcecreamType::Banana, IcecreamType::Choco}) {
+        SCOPED_TRACE(EnumName(type));
+        platform::Transform* lever = machine->m_buttonTrans[static_cast<size_t>(type)].get();
+        t.TapWorld(Lever(type));
+        RunFor(0.1f);
+        EXPECT_LT(lever->localEulerAngles().z, -1.0f);
+        EXPECT_FALSE(machine->IsValidMaking(type));
+        RunFor(0.5f);
+        EXPECT_NEAR(lever->localEulerAngles().z, 0.0f, 1e-4f);
     }
 }
 
