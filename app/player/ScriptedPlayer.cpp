@@ -20,7 +20,11 @@
 #include "progression/tables/DecoType.h"
 #include "progression/tables/DecorationData.h"
 #include "progression/tables/DrinkData.h"
+#include "progression/tables/DrinkTable.h"
 #include "progression/tables/FoodType.h"
+#include "progression/tables/MaterialData.h"
+#include "progression/tables/SideDishData.h"
+#include "progression/tables/SideDishMachineData.h"
 #include "services/PopupType.h"
 #include "services/PopupUI.h"
 #include "shift/CupUI.h"
@@ -35,10 +39,12 @@
 #include "shift/StageResultPopup.h"
 #include "shift/stations/BasketObject.h"
 #include "shift/stations/BlenderObject.h"
+#include "shift/stations/CookieMachineObject.h"
 #include "shift/stations/DecorationBowlObject.h"
 #include "shift/stations/DecorationDragObject.h"
 #include "shift/stations/ElementalObject.h"
 #include "shift/stations/RefillObject.h"
+#include "shift/stations/TanghuruMachineObject.h"
 #include "widgets/CommonStatus.h"
 #include "widgets/vyDragScriptUpdate.h"
 #include "widgets/vyGaugeTimerTypeB.h"
@@ -77,6 +83,12 @@ constexpr float kFirstStepPx = 6.0f;
 constexpr float kCupAimY = 0.35f;
 // A counter cup is picked up at its collider's centre.
 constexpr float kCupGrabY = 0.475f;
+// A side dish is handed to the guest at its slot point's height.
+constexpr float kSlotPointY = 1.0f;
+// A machine's cookie dough rises in half a second, a skewer's fruit falls in 0.4 s; the cooking itself is
+// the machine row's refill time, at most this in the sample content.
+constexpr double kDoughSec = 0.5;
+constexpr double kCookSec = 8.0;
 
 double Timeout(double expected) {
     return 2.0 * expected + kSlack;
@@ -139,6 +151,50 @@ platform::Transform* FindChild(platform::Transform* from, std::string_view name)
     for (platform::Transform* child : from->children())
         if (platform::Transform* found = FindChild(child, name)) return found;
     return nullptr;
+}
+
+// The town's cookie or skewer machine, when it shows.
+CookieMachineObject* Cookies(GameLayer& layer) {
+    CookieMachineObject* m = layer.m_cookieMachineObject.get();
+    return m && Shown(m->sceneObject()) ? m : nullptr;
+}
+TanghuruMachineObject* Skewers(GameLayer& layer) {
+    TanghuruMachineObject* m = layer.m_tanghuruMachineObject.get();
+    return m && Shown(m->sceneObject()) ? m : nullptr;
+}
+
+bool IsHotMachine(const CookieMachineObject& m) {
+    return m.Data() && m.Data()->Elemental() == Elemental::Hot;
+}
+
+int CookieOf(const CookieMachineObject& m, const DrinkData* drink) {
+    if (!drink) return 0;
+    return IsHotMachine(m) ? drink->CookieHotID() : drink->CookieIceID();
+}
+
+// The drink that bakes side dish `id` on this machine.
+const DrinkData* DrinkFor(const CookieMachineObject& m, int id) {
+    for (const auto& drink : DrinkTable::Datas())
+        if (drink && CookieOf(m, drink.get()) == id) return drink.get();
+    return nullptr;
+}
+
+// The side dish a finished item shows.
+int DishOf(const CookieItemObject& item) {
+    const SideDishData* dish = item.m_sideDishUI ? item.m_sideDishUI->GetSideDishData() : nullptr;
+    return dish ? dish->id() : 0;
+}
+
+bool Waiting(const CookieItemObject& item) {
+    return Shown(item.sceneObject()) && item.GetCommonStatus() == CommonStatus::Valid;
+}
+
+// Whether the finished item can go to that order item: its dish, and no topping the order lacks.
+bool Fits(const CookieItemObject& item, const Recipe& order) {
+    if (!order.SideDishData || DishOf(item) != order.SideDishData->id() || !item.m_sideDishUI) return false;
+    for (const DecorationData* d : item.m_sideDishUI->Decorations())
+        if (!HasDeco(order.Decorations, d)) return false;
+    return true;
 }
 
 }  // namespace
@@ -372,7 +428,20 @@ bool ScriptedPlayer::PlanRefills(bool onlyNeeded) {
     for (GuestObject* guest : Slots()) {
         if (guest->Status != CommonStatus::Play || !guest->recipes()) continue;
         for (const std::shared_ptr<Recipe>& item : guest->recipes()->recipes()) {
-            if (!item || item->Status != CommonStatus::Play || item->FoodType() != FoodType::Drink) continue;
+            if (!item || item->Status != CommonStatus::Play) continue;
+            if (item->FoodType() == FoodType::SideDish && item->SideDishData &&
+                item->SideDishData->SideDishType() != SideDishType::Icecream) {
+                const int dish = item->SideDishData->id();
+                for (const DecorationData* d : item->Decorations) decos.push_back(d);
+                if (const CookieMachineObject* cookies = Cookies(*layer))
+                    for (int m : SortedMaterials(DrinkFor(*cookies, dish))) fruits.push_back(m);
+                if (Skewers(*layer))
+                    for (const platform::Ref<BasketObject>& basket : layer->m_basketObjects)
+                        if (basket && basket->MaterialData() && basket->MaterialData()->TanghuruID() == dish)
+                            fruits.push_back(basket->MaterialID);
+                continue;
+            }
+            if (item->FoodType() != FoodType::Drink) continue;
             for (const DrinkData* d : item->Drinks)
                 for (int m : SortedMaterials(d)) fruits.push_back(m);
             for (const DecorationData* d : item->Decorations) decos.push_back(d);
@@ -493,8 +562,13 @@ bool ScriptedPlayer::PlanItems() {
         const double total = gauge ? gauge->m_totalSec : guest->recipes()->PureOrderTime();
         const double left = static_cast<double>(sheet->Rate()) * total;
         for (const std::shared_ptr<Recipe>& item : guest->recipes()->recipes()) {
-            // Side dishes need the machines, which this player does not run: the guest is served the rest.
-            if (!item || item->Status != CommonStatus::Play || item->FoodType() != FoodType::Drink) continue;
+            // Ice creams need the lever machine, which this player does not run: the guest is served the
+            // rest.
+            if (!item || item->Status != CommonStatus::Play) continue;
+            if (item->FoodType() != FoodType::Drink &&
+                (item->FoodType() != FoodType::SideDish || !item->SideDishData ||
+                 item->SideDishData->SideDishType() == SideDishType::Icecream))
+                continue;
             open.push_back({guest, item, left, open.size()});
         }
     }
@@ -507,12 +581,18 @@ bool ScriptedPlayer::PlanItems() {
         if (b && Shown(b->sceneObject())) m_blenders.push_back(b.get());
     m_claimed.assign(m_blenders.size(), 0);
     m_starved = false;
+    m_dishItems.clear();
+    m_claimedDishes.clear();
+    for (const OpenItem& o : open)
+        if (o.item->FoodType() == FoodType::SideDish) m_dishItems.push_back(o.item.get());
+    if (PlanSpareSideDish()) return true;
     for (const OpenItem& o : open)
         if (PlanItem(*o.guest, o.item, o.secondsLeft)) return true;
     return PlanFreeBlender();
 }
 
 bool ScriptedPlayer::PlanItem(GuestObject& guest, const std::shared_ptr<Recipe>& item, double secondsLeft) {
+    if (item->FoodType() == FoodType::SideDish) return PlanSideDish(guest, item);
     OrderObject* cup = CupOf(guest, item.get());
     if (!cup || cup->CommonStatus != CommonStatus::Play || cup->isCleaning()) return false;
     auto* view = dynamic_cast<CupUI*>(cup->GetSelectFoodUI());
@@ -621,6 +701,13 @@ bool ScriptedPlayer::PlanLayer(GuestObject& guest, OrderObject& cup, CupUI& view
                       Timeout(kLayerGrowSec + kBlenderHomeSec));
         return true;
     }
+    return PlanFruit(b, drink, who);
+}
+
+bool ScriptedPlayer::PlanFruit(BlenderObject& b, const DrinkData* drink, std::string_view who) {
+    GameLayer* scene = Layer();
+    if (!scene) return false;
+    const platform::Ref<BlenderObject> blender(&b);
     const Fruits want = SortedMaterials(drink);
     const Fruits have = SortedMaterials(b.CurrentDrinkData());
     if (have.size >= want.size) return false;
@@ -722,6 +809,189 @@ bool ScriptedPlayer::PlanDecoration(GuestObject& guest, OrderObject& cup, CupUI&
             // Candy is optional and not ordered as an item decoration.
             return false;
     }
+}
+
+bool ScriptedPlayer::PlanSpareSideDish() {
+    GameLayer* layer = Layer();
+    if (!layer || !layer->m_trashCanTrans) return false;
+    const auto spare = [&](CookieItemObject& dish) {
+        if (!Waiting(dish)) return false;
+        for (const Recipe* order : m_dishItems)
+            if (Fits(dish, *order)) return false;
+        const platform::Ref<CookieItemObject> d(&dish);
+        Drag(
+            "trash the spare " + std::string(dish.sceneObject()->name()), Position(&dish),
+            layer->m_trashCanTrans->position(),
+            [d] { return !d || d->GetCommonStatus() != CommonStatus::Play; }, Timeout(kTapSec));
+        SettlesWithin([d] { return !d || d->GetCommonStatus() == CommonStatus::Cache; }, Timeout(kFlightSec));
+        return true;
+    };
+    if (CookieMachineObject* cookies = Cookies(*layer))
+        for (const platform::Ref<CookieObject>& dish : cookies->m_objects)
+            if (dish && spare(*dish)) return true;
+    if (TanghuruMachineObject* skewers = Skewers(*layer))
+        for (const platform::Ref<TanghuruObject>& dish : skewers->m_objects)
+            if (dish && spare(*dish)) return true;
+    return false;
+}
+
+bool ScriptedPlayer::PlanSideDish(GuestObject& guest, const std::shared_ptr<Recipe>& item) {
+    GameLayer* layer = Layer();
+    if (!layer || !item->SideDishData) return false;
+    CookieMachineObject* cookies = Cookies(*layer);
+    TanghuruMachineObject* skewers = Skewers(*layer);
+    if (!cookies && !skewers) return false;
+    const int dish = item->SideDishData->id();
+    const std::string_view who = guest.sceneObject()->name();
+
+    // A finished one that fits, not given to a more urgent order: toppings first, then to the guest.
+    const auto handOver = [&](CookieItemObject& ready) {
+        if (!Waiting(ready) || !Fits(ready, *item) ||
+            std::find(m_claimedDishes.begin(), m_claimedDishes.end(), &ready) != m_claimedDishes.end())
+            return false;
+        m_claimedDishes.push_back(&ready);
+        for (const DecorationData* deco : item->Decorations)
+            if (deco && !HasDeco(ready.m_sideDishUI->Decorations(), deco))
+                return PlanItemDecoration(ready, deco, who);
+        const platform::Ref<CookieItemObject> d(&ready);
+        Drag(
+            "hand " + std::string(ready.sceneObject()->name()) + " to " + std::string(who), Position(&ready),
+            {Position(&guest).x, kSlotPointY, 0},
+            [d] { return !d || d->GetCommonStatus() != CommonStatus::Play; }, Timeout(kTapSec));
+        SettlesWithin([d] { return !d || IsHome(d->GetCommonStatus()); }, Timeout(kFlightSec));
+        return true;
+    };
+    // How many of this dish are ahead of this order: finished ones and ones cooking.
+    size_t supply = 0;
+    size_t rank = 0;
+    for (const Recipe* order : m_dishItems) {
+        if (order == item.get()) break;
+        if (order->SideDishData && order->SideDishData->id() == dish) ++rank;
+    }
+    if (cookies) {
+        for (const platform::Ref<CookieObject>& ready : cookies->m_objects) {
+            if (!ready) continue;
+            if (handOver(*ready)) return true;
+            if (Waiting(*ready) && Fits(*ready, *item)) ++supply;
+        }
+        for (const platform::Ref<CookieFrameObject>& frame : cookies->m_frameObjects) {
+            if (!frame || frame->CookieStatus != CookieStatus::Play) continue;
+            const bool placed =
+                std::any_of(cookies->m_objects.begin(), cookies->m_objects.end(),
+                            [&](const auto& d) { return d && d->cookieFrameObject() == frame.get(); });
+            if (!placed && CookieOf(*cookies, frame->drinkData()) == dish) ++supply;
+        }
+    } else {
+        for (const platform::Ref<TanghuruObject>& ready : skewers->m_objects) {
+            if (!ready) continue;
+            if (handOver(*ready)) return true;
+            if (Waiting(*ready) && Fits(*ready, *item)) ++supply;
+        }
+        for (const platform::Ref<TanghuruFrameObject>& frame : skewers->m_frameObjects) {
+            if (!frame || frame->CookieStatus != CookieStatus::Play) continue;
+            const bool placed =
+                std::any_of(skewers->m_objects.begin(), skewers->m_objects.end(),
+                            [&](const auto& d) { return d && d->tanghuruFrameObject() == frame.get(); });
+            const BasketObject* from = frame->selectBasketObject();
+            if (!placed && from && from->MaterialData() && from->MaterialData()->TanghuruID() == dish)
+                ++supply;
+        }
+    }
+    // One is on its way for this order.
+    if (rank < supply) return false;
+
+    if (cookies) {
+        CookieFrameObject* frame = nullptr;
+        for (const platform::Ref<CookieFrameObject>& f : cookies->m_frameObjects)
+            if (f && f->CookieStatus == CookieStatus::Cache && !frame) frame = f.get();
+        const DrinkData* drink = DrinkFor(*cookies, dish);
+        if (!frame || !drink) return false;
+        BlenderObject* b = ClaimBlender(drink);
+        if (!b) {
+            m_starved = true;
+            return false;
+        }
+        const BlenderState state = StateOf(*b);
+        if (state != BlenderState::Idle && state != BlenderState::Ready) return false;
+        if (b->CurrentDrinkData() != drink) return PlanFruit(*b, drink, who);
+        const platform::Ref<BlenderObject> blender(b);
+        const platform::Ref<CookieFrameObject> f(frame);
+        const platform::Ref<CookieMachineObject> machine(cookies);
+        Drag(
+            "bake drink " + std::to_string(drink->id()) + " in " + std::string(frame->sceneObject()->name()) +
+                " for " + std::string(who),
+            Position(b), Position(frame),
+            [blender] { return !blender || blender->GetCommonStatus() != CommonStatus::Play; },
+            Timeout(kTapSec));
+        // The cookie comes out of the mould, or the mould was refused and stays free.
+        SettlesWithin(
+            [f, machine] {
+                if (!f || !machine || f->CookieStatus != CookieStatus::Play) return true;
+                return std::any_of(machine->m_objects.begin(), machine->m_objects.end(),
+                                   [&](const auto& d) { return d && d->cookieFrameObject() == f.get(); });
+            },
+            Timeout(kDoughSec + kCookSec));
+        return true;
+    }
+
+    TanghuruFrameObject* frame = nullptr;
+    for (const platform::Ref<TanghuruFrameObject>& f : skewers->m_frameObjects)
+        if (f && f->CookieStatus == CookieStatus::Cache && !frame) frame = f.get();
+    if (!frame) return false;
+    for (const platform::Ref<BasketObject>& basket : layer->m_basketObjects) {
+        if (!basket || !Shown(basket->sceneObject()) || !basket->MaterialData() ||
+            basket->MaterialData()->TanghuruID() != dish)
+            continue;
+        if (basket->GetCommonStatus() != CommonStatus::Valid) {
+            const RefillObject* prompt = basket->m_refillObject.get();
+            if (!basket->Basket() || basket->Basket()->Value() > 0 || !prompt ||
+                prompt->Status != CommonStatus::Play)
+                return false;
+            PlanBasketRefill(*basket);
+            return true;
+        }
+        const platform::Ref<BasketObject> from(basket);
+        const platform::Ref<TanghuruFrameObject> f(frame);
+        const platform::Ref<TanghuruMachineObject> machine(skewers);
+        Drag(
+            "skewer fruit " + std::to_string(basket->MaterialID) + " on " +
+                std::string(frame->sceneObject()->name()) + " for " + std::string(who),
+            Position(basket.get()), Position(frame),
+            [from] { return !from || from->GetCommonStatus() != CommonStatus::Play; }, Timeout(kTapSec));
+        SettlesWithin(
+            [f, machine] {
+                if (!f || !machine || f->CookieStatus != CookieStatus::Play) return true;
+                return std::any_of(machine->m_objects.begin(), machine->m_objects.end(),
+                                   [&](const auto& d) { return d && d->tanghuruFrameObject() == f.get(); });
+            },
+            Timeout(kDoughSec + kCookSec));
+        return true;
+    }
+    return false;
+}
+
+bool ScriptedPlayer::PlanItemDecoration(CookieItemObject& target, const DecorationData* deco,
+                                        std::string_view who) {
+    GameLayer* layer = Layer();
+    if (!layer || (deco->DecoType() != DecoType::Straw && deco->DecoType() != DecoType::Topping))
+        return false;
+    const auto& bowls =
+        deco->DecoType() == DecoType::Straw ? layer->m_strawBowlObjects : layer->m_toppingBowlObjects;
+    for (const platform::Ref<DecorationBowlObject>& bowl : bowls) {
+        if (!bowl || !Shown(bowl->sceneObject()) || bowl->Data() != deco) continue;
+        if (!bowl->Decoration() || bowl->Decoration()->Value() <= 0) return false;
+        const DecorationDragObject* floating = bowl->m_decorationDragObject.get();
+        if (!floating || !floating->m_vyDragScriptUpdate || !IsHome(floating->m_vyDragScriptUpdate->mStatus))
+            return false;
+        const platform::Ref<vyDragScriptUpdate> driver = floating->m_vyDragScriptUpdate;
+        Drag(
+            "decoration " + std::to_string(deco->id()) + " on " + std::string(target.sceneObject()->name()) +
+                " for " + std::string(who),
+            Position(bowl.get()), Position(&target), [driver] { return !driver || IsHome(driver->mStatus); },
+            Timeout(kFlightSec));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace Tollbrook::Player

@@ -26,6 +26,8 @@ class BasketObject;
 class BlenderObject;
 class DecorationBowlObject;
 class StageResultPopup;
+class SideDishData;
+class CookieItemObject;
 }  // namespace Tollbrook
 
 namespace Tollbrook::Player {
@@ -123,6 +125,15 @@ private:
     // A ready blender whose drink no open layer took is emptied, so a waiting layer gets one.
     bool PlanFreeBlender();
     bool PlanDecoration(GuestObject& guest, OrderObject& cup, CupUI& view, const DecorationData* deco);
+    // Adds the drink's next fruit to blender `b`; false when its basket cannot give one now.
+    bool PlanFruit(BlenderObject& b, const DrinkData* drink, std::string_view who);
+    // A side dish from the town's cookie or skewer machine: a finished one is decorated and handed
+    // over; else one is started on a free frame, unless enough are already on their way.
+    bool PlanSideDish(GuestObject& guest, const std::shared_ptr<Recipe>& item);
+    // A topping from its bowl onto a finished item.
+    bool PlanItemDecoration(CookieItemObject& target, const DecorationData* deco, std::string_view who);
+    // A finished item no open order can take (its guest left, or a topping too many) goes to the trash.
+    bool PlanSpareSideDish();
     bool PlanResult(double now);
 
     // The input sequences of the design: a tap at a world point; a drag between two world points.
@@ -186,6 +197,10 @@ private:
     std::vector<char> m_claimed;
     // A layer found no blender in this decision.
     bool m_starved = false;
+    // Side dishes of this decision: the open items in urgency order (per dish, the first ones are
+    // matched with the finished and cooking ones), and the finished items already given to one.
+    std::vector<const Recipe*> m_dishItems;
+    std::vector<const CookieItemObject*> m_claimedDishes;
 };
 
 }  // namespace Tollbrook::Player

@@ -1,0 +1,122 @@
+// Days in the towns whose machine makes the side dishes, played by the host's scripted player: every
+// cookie or skewer a guest orders is made, decorated as ordered and handed over.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/testing/TestApplication.h"
+#include "player/HeadlessHost.h"
+#include "player/ScriptedPlayer.h"
+#include "progression/StageRecordManager.h"
+#include "progression/StageRecordType.h"
+#include "progression/tables/FoodType.h"
+#include "progression/tables/MaterialData.h"
+#include "progression/tables/SideDishData.h"
+#include "progression/tables/SideDishType.h"
+#include "shift/GameLayer.h"
+#include "shift/GuestObject.h"
+#include "shift/OrderManager.h"
+#include "shift/Recipe.h"
+#include "shift/Recipes.h"
+#include "shift/stations/BasketObject.h"
+#include "widgets/CommonStatus.h"
+
+namespace Tollbrook::Player {
+namespace {
+
+std::string ContentRoot() {
+    const char* root = std::getenv("KW_CONTENT_ROOT");
+    return root ? root : "";
+}
+
+struct CleanProcess {
+    CleanProcess() { HeadlessHost::ResetProcessState(); }
+    ~CleanProcess() { HeadlessHost::ResetProcessState(); }
+};
+
+// The side-dish items the guests order during the day, gathered each frame as they are seated.
+struct SideDishWatch {
+    std::vector<std::shared_ptr<Recipe>> items;
+    std::set<const Recipe*> seen;
+
+    void Look() {
+        GameLayer* layer = GameLayer::Instance();
+        OrderManager* orders = layer ? layer->m_orderManager.get() : nullptr;
+        if (!orders) return;
+        std::vector<GuestObject*> slots;
+        for (const auto& g : orders->m_guests)
+            if (g) slots.push_back(g.get());
+        if (orders->m_bossGuestObject) slots.push_back(orders->m_bossGuestObject.get());
+        for (GuestObject* guest : slots) {
+            if (guest->Status != CommonStatus::Play || !guest->recipes()) continue;
+            for (const std::shared_ptr<Recipe>& item : guest->recipes()->recipes())
+                if (item && item->FoodType() == FoodType::SideDish && seen.insert(item.get()).second)
+                    items.push_back(item);
+        }
+    }
+};
+
+// Whether the scene has a basket of the fruit that makes skewer `id`.
+bool SkewerFruitShown(int id) {
+    GameLayer* layer = GameLayer::Instance();
+    if (!layer) return false;
+    for (const auto& basket : layer->m_basketObjects)
+        if (basket && basket->MaterialData() && basket->MaterialData()->TanghuruID() == id) return true;
+    return false;
+}
+
+TEST(SideDishDay, EverySideDishOrderedInAMachineTownIsMadeAndServed) {
+    struct Case {
+        const char* name;
+        int town;
+        // The town's stage also orders fruit the scene has no basket for (see below).
+        bool everyFruitShown;
+    };
+    // Town 2 bakes cookies (a hot machine), town 3 makes candied-fruit skewers.
+    const std::vector<Case> cases = {{"cookie machine", 2, true}, {"skewer machine", 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CleanProcess clean;
+        platform::TestApplication t({.contentRoot = ContentRoot(), .seed = 7});
+        SideDishWatch watch;
+        HostOptions options;
+        options.townID = c.town;
+        std::set<int> unservable;
+        options.tick = [&] {
+            t.Step();
+            watch.Look();
+        };
+        HeadlessHost host(t.app(), std::move(options));
+        host.Prepare();
+        const DayResult day = host.PlayDay();
+
+        int served = 0;
+        ASSERT_FALSE(watch.items.empty()) << "the town's first stage orders no side dish";
+        for (const std::shared_ptr<Recipe>& item : watch.items) {
+            ASSERT_NE(item->SideDishData, nullptr);
+            const int id = item->SideDishData->id();
+            // The layout's four baskets hold fruits 1 to 4 only: a skewer of another fruit cannot be made.
+            if (item->SideDishData->SideDishType() == SideDishType::Tanghuru && !SkewerFruitShown(id)) {
+                unservable.insert(id);
+                continue;
+            }
+            EXPECT_EQ(item->Status, CommonStatus::Complete) << "side dish " << id;
+            served += item->Status == CommonStatus::Complete;
+        }
+        EXPECT_GT(served, 0);
+        EXPECT_EQ(unservable.empty(), c.everyFruitShown);
+        // Nothing made went to waste.
+        EXPECT_EQ(StageRecordManager::Instance()->GetStageRecord(StageRecordType::FailFood), 0);
+        if (c.everyFruitShown) {
+            EXPECT_EQ(day.failed, 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tollbrook::Player
