@@ -182,6 +182,17 @@ TEST(CookieMachineObject, AMouldThatCannotPlaceACookieRefusesTheDrinkAndStaysFre
     }
 }
 
+TEST(CookieMachineObject, AMouldWhoseCookieRowIsGoneByTheEndOfBakingIsFreed) {
+    Bakery b(2);
+    b.Mix({1, 2});
+    b.scene.Drag(StationTestScene::kBlenderHome, CookieMachineTestScene::FrameAt(0));
+    ASSERT_EQ(b.Frame(0)->CookieStatus, CookieStatus::Play);
+    b.scene.Load<SideDishTable>("ID\tName_ENG\tFileName\tSideDishType\n99\tOther\tother\tCookie\n");
+    b.scene.RunFor(kPourToDoughSec + kHotBakeSec);
+    EXPECT_EQ(b.Cookie(0)->GetCommonStatus(), CommonStatus::Cache);
+    EXPECT_EQ(b.Frame(0)->CookieStatus, CookieStatus::Cache);
+}
+
 TEST(CookieMachineObject, AMouldIsRefusedWhenTheMouldsBakingBeforeItTakeEveryPooledCookie) {
     Bakery b(3, 1);
     b.Mix({3});

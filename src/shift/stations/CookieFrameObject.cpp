@@ -106,10 +106,17 @@ platform::Routine CookieFrameObject::CookingRoutine(float seconds) {
     co_await platform::WaitForSeconds(seconds);
     if (m_cookieHotParticleObject) m_cookieHotParticleObject->SetActive(false);
     if (m_growingSpriteHeight) m_growingSpriteHeight->Hide();
-    if (!m_sideDishMachineData || !m_drinkData) co_return;
-    const SideDishData* dish = SideDishTable::GetData(
-        IsHot(m_sideDishMachineData) ? m_drinkData->CookieHotID() : m_drinkData->CookieIceID());
-    if (dish && OnCookie) OnCookie(std::make_shared<Recipe>(dish), this);
+    const SideDishData* dish =
+        m_sideDishMachineData && m_drinkData
+            ? SideDishTable::GetData(IsHot(m_sideDishMachineData) ? m_drinkData->CookieHotID()
+                                                                  : m_drinkData->CookieIceID())
+            : nullptr;
+    // Nothing to place: the mould is freed rather than left busy for the rest of the day.
+    if (!dish || !OnCookie) {
+        End();
+        co_return;
+    }
+    OnCookie(std::make_shared<Recipe>(dish), this);
 }
 
 }  // namespace Tollbrook

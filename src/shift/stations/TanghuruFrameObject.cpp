@@ -107,7 +107,12 @@ platform::Routine TanghuruFrameObject::CookingRoutine(float seconds) {
     if (m_particleObject) m_particleObject->SetActive(false);
     const MaterialData* material = m_selectBasketObject ? m_selectBasketObject->MaterialData() : nullptr;
     const SideDishData* dish = material ? SideDishTable::GetData(material->TanghuruID()) : nullptr;
-    if (dish && OnCookie) OnCookie(std::make_shared<Recipe>(dish), this);
+    // Nothing to place: the frame is freed rather than left busy for the rest of the day.
+    if (!dish || !OnCookie) {
+        End();
+        co_return;
+    }
+    OnCookie(std::make_shared<Recipe>(dish), this);
 }
 
 }  // namespace Tollbrook
