@@ -21,6 +21,7 @@
 #include "progression/tables/GuestData.h"
 #include "progression/tables/StageData.h"
 #include "progression/tables/StageTable.h"
+#include "progression/tables/TutorialTable.h"
 #include "shift/GameLayer.h"
 #include "shift/GuestObject.h"
 #include "shift/OrderManager.h"
@@ -103,8 +104,8 @@ void HeadlessHost::Prepare() {
     PrepareGame(m_app.world());
     if (m_options.beforeEnter) m_options.beforeEnter();
 
-    // As the lobby enters a town: the town at its stage of the day. The tutorial's scene steps are not
-    // built, so its days are played as normal ones.
+    // As the lobby enters a town: the town at its stage of the day, its tutorial armed when the player
+    // has not finished it.
     const std::shared_ptr<Town> town = TownManager::Instance()->Get(m_options.townID);
     if (!town) throw PlayerStopped("town " + std::to_string(m_options.townID) + " is not in the content");
     QBUser::EnterTown = town;
@@ -112,14 +113,13 @@ void HeadlessHost::Prepare() {
         m_options.stageID != 0 ? StageTable::GetData(m_options.stageID) : town->GetStageData();
     if (!QBUser::EnterStageData)
         throw PlayerStopped("town " + std::to_string(m_options.townID) + " has no stage for its day");
-    TutorialManager::Instance()->SetTutorial(nullptr);
+    TutorialManager* tutorial = TutorialManager::Instance();
+    const int32_t first = QBUser::EnterStageData->TutorialID();
+    tutorial->SetTutorial(tutorial->LastTutorialID < first ? TutorialTable::GetData(first) : nullptr);
     m_app.Start(Layouts::kGameScene);
 }
 
 void HeadlessHost::Frame() {
-    // The result's NextButton arms the next stage's tutorial; this host plays it as a normal day.
-    TutorialManager* tutorial = TutorialManager::Instance();
-    if (tutorial->TutorialStatus == TutorialStatus::Play) tutorial->SetTutorial(nullptr);
     if (m_options.fromFirstScene) m_screens.Update(m_now);
     m_player.Update(m_now);
     m_options.tick();

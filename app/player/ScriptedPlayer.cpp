@@ -383,6 +383,7 @@ void ScriptedPlayer::Decide(double now) {
             break;
     }
     if (PlanResult(now)) return;
+    if (m_tutorial.Plan(*this, now)) return;
     // Any other popup swallows presses with its dimming background, and the raised touch blocker every
     // press on the play field: wait for them.
     if (TopPopup()) return;

@@ -12,6 +12,7 @@
 #include "platform/base/Vector.h"
 #include "platform/core/Input.h"
 #include "platform/core/Ref.h"
+#include "player/TutorialScript.h"
 
 namespace Tollbrook {
 class GameLayer;
@@ -79,6 +80,8 @@ public:
     static platform::Vector2 Screen(platform::Vector3 world);
 
 private:
+    friend class TutorialScript;
+
     struct Step {
         std::string name;
         // Pointer steps queued when the step starts; the step then waits until they are consumed.
@@ -174,6 +177,7 @@ private:
     };
 
     Phase m_phase = Phase::Starting;
+    TutorialScript m_tutorial;
     std::deque<Step> m_plan;
     std::vector<Watch> m_watches;
     bool m_stepStarted = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -49,6 +50,7 @@
 #include "shift/Recipe.h"
 #include "shift/Recipes.h"
 #include "shift/StageResultPopup.h"
+#include "shift/TutorialManager.h"
 #include "shift/stations/BasketObject.h"
 #include "shift/stations/BlenderObject.h"
 #include "shift/stations/DecorationBowlObject.h"
@@ -115,6 +117,12 @@ struct HostRun {
     std::function<void(HostRun&)> afterFrame;
     std::unique_ptr<HeadlessHost> host;
 };
+
+// A returning player who has finished every tutorial, as the saved entry says: the days that test the
+// ordinary shift start without one.
+void TutorialsFinished(HostRun& run) {
+    run.t.settings().SetInt(Config::SAVE_TUTORIAL_MANAGER_KEY, std::numeric_limits<int32_t>::max());
+}
 
 std::string Amount(int64_t v) {
     return platform::Formatter::Format("{0:#,##0}", v);
@@ -263,10 +271,16 @@ struct SeatingRules {
             layer = current;
             dayStart = now;
             slots.clear();
-            for (const auto& g : current->m_orderManager->m_guests) slots.push_back({g, g->Status, 0});
+            for (const auto& g : current->m_orderManager->m_guests) {
+                slots.push_back({g, g->Status, now});
+                // The tutorial seats its guest in the scene's first frame.
+                if (g->Status == CommonStatus::Play) ++seatings;
+            }
         }
         const GameUI* ui = platform::World::current().FindFirstActive<GameUI>();
         const bool closed = ui && ui->m_timerClosedObject && ui->m_timerClosedObject->activeInHierarchy();
+        // A tutorial seats its own guest at once and stops its patience.
+        const bool tutorial = TutorialManager::Instance()->IsPlaying();
         for (size_t i = 0; i < slots.size(); ++i) {
             Slot& s = slots[i];
             if (!s.guest) continue;
@@ -274,14 +288,15 @@ struct SeatingRules {
             if (s.status == CommonStatus::Cache && status == CommonStatus::Play) {
                 ++seatings;
                 s.seatedAt = now;
-                if (now - dayStart < 2.0) Break("seated at " + std::to_string(now - dayStart) + " s");
+                if (now - dayStart < 2.0 && !tutorial)
+                    Break("seated at " + std::to_string(now - dayStart) + " s");
                 if (closed) Break("seated after the clock's end");
                 for (size_t j = 0; j < i; ++j)
                     if (slots[j].guest && slots[j].status == CommonStatus::Cache)
                         Break("seated in slot " + std::to_string(i) + " with slot " + std::to_string(j) +
                               " free");
             }
-            if (status == CommonStatus::Play && s.guest->recipes()) {
+            if (status == CommonStatus::Play && !tutorial && s.guest->recipes()) {
                 const double bound = 2.2 * s.guest->recipes()->PureOrderTime() + 1.2;
                 if (now - s.seatedAt > bound + platform::TestApplication::kStep)
                     Break("slot " + std::to_string(i) + " seated longer than " + std::to_string(bound) +
@@ -362,6 +377,7 @@ TEST(HeadlessHost, ACupPouredWrongIsTrashedAndMadeAgain) {
             return;
         }
     });
+    TutorialsFinished(run);
     const DayResult day = run.host->PlayDay();
     ASSERT_TRUE(spoiled);
     EXPECT_EQ(StageRecordManager::Instance()->GetStageRecord(StageRecordType::FailFood), 1);
@@ -454,6 +470,7 @@ TEST(HeadlessHost, AGuestWhoLeavesDuringAPourIsLetGoAndTheDayGoesOn) {
             guest->m_orderSheetObject->m_vyGaugeTimer->finish();
         }
     });
+    TutorialsFinished(run);
     const DayResult day = run.host->PlayDay();
     ASSERT_FALSE(leftSlot.empty());
     const std::vector<GuestLine> lines = run.LinesOfDay(1);
@@ -492,6 +509,7 @@ TEST(HeadlessHost, AGuestWhoseWaitIsTooShortForItsDrinksIsLetGo) {
         if (step.ends_with("for Guest0") && (stepsForIt.empty() || stepsForIt.back() != step))
             stepsForIt.push_back(step);
     });
+    TutorialsFinished(run);
     const DayResult day = run.host->PlayDay();
     ASSERT_TRUE(settled);
     EXPECT_EQ(stepsForIt, std::vector<std::string>{});
