@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "foundation/EnumNames.h"
 #include "platform/base/Formatter.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneManager.h"
@@ -43,7 +44,9 @@
 #include "shift/stations/DecorationBowlObject.h"
 #include "shift/stations/DecorationDragObject.h"
 #include "shift/stations/ElementalObject.h"
+#include "shift/stations/IcecreamObject.h"
 #include "shift/stations/RefillObject.h"
+#include "shift/stations/SideDishGameManager.h"
 #include "shift/stations/TanghuruMachineObject.h"
 #include "widgets/CommonStatus.h"
 #include "widgets/vyDragScriptUpdate.h"
@@ -179,18 +182,26 @@ const DrinkData* DrinkFor(const CookieMachineObject& m, int id) {
     return nullptr;
 }
 
+SideDishGameManager* Icecreams(GameLayer& layer) {
+    SideDishGameManager* m = layer.m_icecreamMachineObject.get();
+    return m && Shown(m->sceneObject()) ? m : nullptr;
+}
+
 // The side dish a finished item shows.
-int DishOf(const CookieItemObject& item) {
+template <class Item>
+int DishOf(const Item& item) {
     const SideDishData* dish = item.m_sideDishUI ? item.m_sideDishUI->GetSideDishData() : nullptr;
     return dish ? dish->id() : 0;
 }
 
-bool Waiting(const CookieItemObject& item) {
+template <class Item>
+bool Waiting(const Item& item) {
     return Shown(item.sceneObject()) && item.GetCommonStatus() == CommonStatus::Valid;
 }
 
 // Whether the finished item can go to that order item: its dish, and no topping the order lacks.
-bool Fits(const CookieItemObject& item, const Recipe& order) {
+template <class Item>
+bool Fits(const Item& item, const Recipe& order) {
     if (!order.SideDishData || DishOf(item) != order.SideDishData->id() || !item.m_sideDishUI) return false;
     for (const DecorationData* d : item.m_sideDishUI->Decorations())
         if (!HasDeco(order.Decorations, d)) return false;
@@ -430,8 +441,7 @@ bool ScriptedPlayer::PlanRefills(bool onlyNeeded) {
         if (guest->Status != CommonStatus::Play || !guest->recipes()) continue;
         for (const std::shared_ptr<Recipe>& item : guest->recipes()->recipes()) {
             if (!item || item->Status != CommonStatus::Play) continue;
-            if (item->FoodType() == FoodType::SideDish && item->SideDishData &&
-                item->SideDishData->SideDishType() != SideDishType::Icecream) {
+            if (item->FoodType() == FoodType::SideDish && item->SideDishData) {
                 const int dish = item->SideDishData->id();
                 for (const DecorationData* d : item->Decorations) decos.push_back(d);
                 if (const CookieMachineObject* cookies = Cookies(*layer))
@@ -563,12 +573,9 @@ bool ScriptedPlayer::PlanItems() {
         const double total = gauge ? gauge->m_totalSec : guest->recipes()->PureOrderTime();
         const double left = static_cast<double>(sheet->Rate()) * total;
         for (const std::shared_ptr<Recipe>& item : guest->recipes()->recipes()) {
-            // Ice creams need the lever machine, which this player does not run: the guest is served the
-            // rest.
             if (!item || item->Status != CommonStatus::Play) continue;
             if (item->FoodType() != FoodType::Drink &&
-                (item->FoodType() != FoodType::SideDish || !item->SideDishData ||
-                 item->SideDishData->SideDishType() == SideDishType::Icecream))
+                (item->FoodType() != FoodType::SideDish || !item->SideDishData))
                 continue;
             open.push_back({guest, item, left, open.size()});
         }
@@ -815,11 +822,11 @@ bool ScriptedPlayer::PlanDecoration(GuestObject& guest, OrderObject& cup, CupUI&
 bool ScriptedPlayer::PlanSpareSideDish() {
     GameLayer* layer = Layer();
     if (!layer || !layer->m_trashCanTrans) return false;
-    const auto spare = [&](CookieItemObject& dish) {
+    const auto spare = [&](auto& dish) {
         if (!Waiting(dish)) return false;
         for (const Recipe* order : m_dishItems)
             if (Fits(dish, *order)) return false;
-        const platform::Ref<CookieItemObject> d(&dish);
+        const platform::Ref<BaseDragObject> d(&dish);
         Drag(
             "trash the spare " + std::string(dish.sceneObject()->name()), Position(&dish),
             layer->m_trashCanTrans->position(),
@@ -833,6 +840,9 @@ bool ScriptedPlayer::PlanSpareSideDish() {
     if (TanghuruMachineObject* skewers = Skewers(*layer))
         for (const platform::Ref<TanghuruObject>& dish : skewers->m_objects)
             if (dish && spare(*dish)) return true;
+    if (SideDishGameManager* icecreams = Icecreams(*layer))
+        for (const platform::Ref<IcecreamObject>& dish : icecreams->m_icecreamObjects)
+            if (dish && spare(*dish)) return true;
     return false;
 }
 
@@ -841,12 +851,13 @@ bool ScriptedPlayer::PlanSideDish(GuestObject& guest, const std::shared_ptr<Reci
     if (!layer || !item->SideDishData) return false;
     CookieMachineObject* cookies = Cookies(*layer);
     TanghuruMachineObject* skewers = Skewers(*layer);
-    if (!cookies && !skewers) return false;
+    SideDishGameManager* icecreams = Icecreams(*layer);
+    if (!cookies && !skewers && !icecreams) return false;
     const int dish = item->SideDishData->id();
     const std::string_view who = guest.sceneObject()->name();
 
     // A finished one that fits, not given to a more urgent order: toppings first, then to the guest.
-    const auto handOver = [&](CookieItemObject& ready) {
+    const auto handOver = [&](auto& ready) {
         if (!Waiting(ready) || !Fits(ready, *item) ||
             std::find(m_claimedDishes.begin(), m_claimedDishes.end(), &ready) != m_claimedDishes.end())
             return false;
@@ -854,7 +865,7 @@ bool ScriptedPlayer::PlanSideDish(GuestObject& guest, const std::shared_ptr<Reci
         for (const DecorationData* deco : item->Decorations)
             if (deco && !HasDeco(ready.m_sideDishUI->Decorations(), deco))
                 return PlanItemDecoration(ready, deco, who);
-        const platform::Ref<CookieItemObject> d(&ready);
+        const platform::Ref<BaseDragObject> d(&ready);
         Drag(
             "hand " + std::string(ready.sceneObject()->name()) + " to " + std::string(who), Position(&ready),
             {Position(&guest).x, kSlotPointY, 0},
@@ -881,6 +892,15 @@ bool ScriptedPlayer::PlanSideDish(GuestObject& guest, const std::shared_ptr<Reci
                 std::any_of(cookies->m_objects.begin(), cookies->m_objects.end(),
                             [&](const auto& d) { return d && d->cookieFrameObject() == frame.get(); });
             if (!placed && CookieOf(*cookies, frame->drinkData()) == dish) ++supply;
+        }
+    } else if (icecreams) {
+        for (const platform::Ref<IcecreamObject>& ready : icecreams->m_icecreamObjects) {
+            if (!ready) continue;
+            if (handOver(*ready)) return true;
+            // Waiting, or still pouring for a lever tap.
+            if (Shown(ready->sceneObject()) && ready->GetCommonStatus() != CommonStatus::Cache &&
+                (Waiting(*ready) ? Fits(*ready, *item) : DishOf(*ready) == dish))
+                ++supply;
         }
     } else {
         for (const platform::Ref<TanghuruObject>& ready : skewers->m_objects) {
@@ -935,6 +955,27 @@ bool ScriptedPlayer::PlanSideDish(GuestObject& guest, const std::shared_ptr<Reci
         return true;
     }
 
+    if (icecreams) {
+        for (IcecreamType type : {IcecreamType::Banana, IcecreamType::Choco}) {
+            const SideDishData* data = icecreams->Data(type);
+            if (!data || data->id() != dish) continue;
+            const size_t lever = static_cast<size_t>(type);
+            if (!icecreams->IsValidMaking(type) || icecreams->FreeSlot(type) < 0 ||
+                lever >= icecreams->m_buttonTrans.size() || !icecreams->m_buttonTrans[lever])
+                return false;
+            const platform::Ref<SideDishGameManager> machine(icecreams);
+            Tap(
+                "pull the " + std::string(EnumName(type)) + " lever for " + std::string(who),
+                icecreams->m_buttonTrans[lever]->position(),
+                [machine, type] { return !machine || !machine->IsValidMaking(type); }, Timeout(kTapSec));
+            // The pour ends with the ice cream parked in its slot and the lever free again.
+            SettlesWithin([machine, type] { return !machine || machine->IsValidMaking(type); },
+                          Timeout(kCookSec));
+            return true;
+        }
+        return false;
+    }
+
     TanghuruFrameObject* frame = nullptr;
     for (const platform::Ref<TanghuruFrameObject>& f : skewers->m_frameObjects)
         if (f && f->CookieStatus == CookieStatus::Cache && !frame) frame = f.get();
@@ -971,7 +1012,7 @@ bool ScriptedPlayer::PlanSideDish(GuestObject& guest, const std::shared_ptr<Reci
     return false;
 }
 
-bool ScriptedPlayer::PlanItemDecoration(CookieItemObject& target, const DecorationData* deco,
+bool ScriptedPlayer::PlanItemDecoration(const platform::Component& target, const DecorationData* deco,
                                         std::string_view who) {
     GameLayer* layer = Layer();
     if (!layer || (deco->DecoType() != DecoType::Straw && deco->DecoType() != DecoType::Topping))

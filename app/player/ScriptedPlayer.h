@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/base/Vector.h"
+#include "platform/core/Component.h"
 #include "platform/core/Input.h"
 #include "platform/core/Ref.h"
 #include "player/TutorialScript.h"
@@ -28,7 +29,6 @@ class BlenderObject;
 class DecorationBowlObject;
 class StageResultPopup;
 class SideDishData;
-class CookieItemObject;
 }  // namespace Tollbrook
 
 namespace Tollbrook::Player {
@@ -130,11 +130,12 @@ private:
     bool PlanDecoration(GuestObject& guest, OrderObject& cup, CupUI& view, const DecorationData* deco);
     // Adds the drink's next fruit to blender `b`; false when its basket cannot give one now.
     bool PlanFruit(BlenderObject& b, const DrinkData* drink, std::string_view who);
-    // A side dish from the town's cookie or skewer machine: a finished one is decorated and handed
-    // over; else one is started on a free frame, unless enough are already on their way.
+    // A side dish from the town's machine: a finished one is decorated and handed over; else one is
+    // started (on a free frame, or by a lever tap), unless enough are already on their way.
     bool PlanSideDish(GuestObject& guest, const std::shared_ptr<Recipe>& item);
     // A topping from its bowl onto a finished item.
-    bool PlanItemDecoration(CookieItemObject& target, const DecorationData* deco, std::string_view who);
+    bool PlanItemDecoration(const platform::Component& target, const DecorationData* deco,
+                            std::string_view who);
     // A finished item no open order can take (its guest left, or a topping too many) goes to the trash.
     bool PlanSpareSideDish();
     bool PlanResult(double now);
@@ -204,7 +205,7 @@ private:
     // Side dishes of this decision: the open items in urgency order (per dish, the first ones are
     // matched with the finished and cooking ones), and the finished items already given to one.
     std::vector<const Recipe*> m_dishItems;
-    std::vector<const CookieItemObject*> m_claimedDishes;
+    std::vector<const platform::Component*> m_claimedDishes;
 };
 
 }  // namespace Tollbrook::Player

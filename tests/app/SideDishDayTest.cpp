@@ -1,4 +1,4 @@
-// Days in the towns whose machine makes the side dishes, played by the host's scripted player: every
+// A day in a town of each side-dish machine, played by the host's scripted player: every ice cream,
 // cookie or skewer a guest orders is made, decorated as ordered and handed over.
 
 #include <gtest/gtest.h>
@@ -74,11 +74,16 @@ TEST(SideDishDay, EverySideDishOrderedInAMachineTownIsMadeAndServed) {
     struct Case {
         const char* name;
         int town;
+        // 0: the town's stage of the day.
+        int stage;
         // The town's stage also orders fruit the scene has no basket for (see below).
         bool everyFruitShown;
     };
-    // Town 2 bakes cookies (a hot machine), town 3 makes candied-fruit skewers.
-    const std::vector<Case> cases = {{"cookie machine", 2, true}, {"skewer machine", 3, false}};
+    // Town 1 pours ice creams, town 2 bakes cookies (a hot machine), town 3 makes candied-fruit skewers.
+    const std::vector<Case> cases = {// Town 1's first stages teach drinks only; its sixth orders ice creams.
+                                     {"ice-cream machine", 1, 6, true},
+                                     {"cookie machine", 2, 0, true},
+                                     {"skewer machine", 3, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CleanProcess clean;
@@ -86,6 +91,7 @@ TEST(SideDishDay, EverySideDishOrderedInAMachineTownIsMadeAndServed) {
         SideDishWatch watch;
         HostOptions options;
         options.townID = c.town;
+        options.stageID = c.stage;
         std::set<int> unservable;
         options.tick = [&] {
             t.Step();
