@@ -232,6 +232,8 @@ TEST_F(IcecreamMachineOnGameSceneTest, ALeverIgnoresATapWhileItsIceCreamFliesBac
     const int64_t paid = RefillGold();
     t.DragWorld(Slot(0), kNeutralPoint);
     ASSERT_EQ(first->GetCommonStatus(), CommonStatus::Move);
+    // One slot unlocked, and it is owned: there is none to fill.
+    EXPECT_EQ(machine->FreeSlot(IcecreamType::Banana), -1);
     t.TapWorld(Lever(IcecreamType::Banana));
     RunFor(5.0f);
     EXPECT_EQ(Plays("effect/icecream_ing"), 1);

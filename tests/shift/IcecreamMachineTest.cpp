@@ -138,7 +138,10 @@ TEST(SideDishGameManager, SlotsFillInOrderUpToTheUnlockedCountAndAFreedSlotIsReu
     IcecreamObject* first = scene.Waiting(0);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(scene.Waiting(1), nullptr);
-    // Two of three slots unlocked: a third tap does nothing, unpaid.
+    // Two of three slots unlocked: with both taken there is no slot to fill, and a third tap does
+    // nothing, unpaid.
+    EXPECT_EQ(scene.machine->FreeSlot(IcecreamType::Banana), -1);
+    EXPECT_FALSE(scene.machine->IsTakenSlot(2));
     scene.Pour(IcecreamType::Banana);
     EXPECT_EQ(scene.Plays("effect/icecream_ing"), 2);
     EXPECT_EQ(IcecreamTestScene::RefillGold(), -10);

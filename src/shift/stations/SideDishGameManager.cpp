@@ -92,6 +92,7 @@ int32_t SideDishGameManager::TakenCount(IcecreamType type) const {
 }
 
 int32_t SideDishGameManager::FreeSlot(IcecreamType type) const {
+    if (TakenCount(type) >= m_validSlotCount[Slot(type)]) return -1;
     const int32_t first = static_cast<int32_t>(Slot(type)) * CONST_ICECREAM_GROUP_COUNT;
     for (int32_t slot = first; slot < first + CONST_ICECREAM_GROUP_COUNT; ++slot)
         if (!IsTakenSlot(slot)) return slot;
@@ -108,7 +109,7 @@ void SideDishGameManager::onClickChoco() {
 
 void SideDishGameManager::onClickLever(IcecreamType type) {
     const size_t t = Slot(type);
-    if (!m_validMakings[t] || TakenCount(type) >= m_validSlotCount[t]) return;
+    if (!m_validMakings[t]) return;
     const int32_t slot = FreeSlot(type);
     if (slot < 0) return;
     // Without its row or its pouring time the lever could never finish: it refuses before anything is

@@ -58,7 +58,8 @@ public:
     [[nodiscard]] bool IsTakenSlot(int32_t slot) const;
     // Taken slots of the lever.
     [[nodiscard]] int32_t TakenCount(IcecreamType type) const;
-    // The lever's first slot not taken, or -1.
+    // Where the lever's next ice cream would park: its first slot not taken, or -1 when none is or its
+    // unlocked slots are all taken.
     [[nodiscard]] int32_t FreeSlot(IcecreamType type) const;
     // The lever's "SideDishs" row; nullptr when the table lacks it.
     [[nodiscard]] const SideDishData* Data(IcecreamType type) const;
