@@ -144,7 +144,7 @@ public:
             "effect/cookie_ready": 1, "effect/tanghulu_ready": 1, "effect/item_purchase": 1,
             "effect/refill": 1, "effect/mix_complete": 1, "effect/cookie_cooking": 1,
             "effect/tanghulu_cooking": 1, "effect/cookie_finish": 1, "effect/success": 1, "effect/fail": 1,
-            "effect/waste_icecream": 1})";
+            "effect/waste_icecream": 1, "effect/btn_main": 1})";
 
     // Layout places and timings (game-scene layout).
     static constexpr platform::Vector3 kBasketHome{-5.1f, -2.5f, 0};

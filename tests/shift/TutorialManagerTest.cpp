@@ -8,6 +8,7 @@
 #include "OrderTestContent.h"
 #include "TutorialTestSteps.h"
 #include "foundation/Config.h"
+#include "platform/core/SceneObject.h"
 #include "platform/net/RecordingAnalyticsService.h"
 #include "platform/storage/MemorySettingsStore.h"
 #include "progression/ShiftHooks.h"
@@ -127,6 +128,61 @@ TEST(TutorialManager, AStepSavedAsAnotherKindReadsAsNoneAndIsKeptAside) {
         EXPECT_EQ(c.t().settings().setAsideEntries().back().key, Config::SAVE_TUTORIAL_MANAGER_KEY);
         EXPECT_EQ(c.t().settings().setAsideEntries().back().text, k.kept);
     }
+}
+
+TEST(TutorialManager, TheSceneEndDropsOnlyATutorialItShowed) {
+    struct Case {
+        const char* name;
+        bool shown;
+        int advances;
+        TutorialStatus status;
+        int current;
+    };
+    const Case cases[] = {
+        // Armed by the result popup for the next scene, before this one goes.
+        {"armed, not shown yet", false, 0, TutorialStatus::Play, 1},
+        {"shown and playing", true, 1, TutorialStatus::None, 0},
+        {"shown to its end", true, 3, TutorialStatus::Complete, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        OrderTestContent c;
+        LoadTutorialSteps(c);
+        UIManager::backKeyHooks() = BackKeyHooks{};
+        TutorialManager::InstallHooks();
+        TutorialManager* tutorial = TutorialManager::Instance();
+        tutorial->SetTutorial(TutorialTable::GetData(1));
+        if (k.shown) tutorial->ExcuteCurrentTutotial();
+        for (int i = 0; i < k.advances; ++i) tutorial->NextTutorial();
+        platform::SceneObject* target = platform::SceneObject::Create("Target");
+        tutorial->SelectObject = target;
+
+        tutorial->EndScene();
+
+        EXPECT_EQ(tutorial->TutorialStatus, k.status);
+        EXPECT_EQ(CurrentId(), k.current);
+        EXPECT_EQ(UIManager::backKeyHooks().isTutorialShowing(), k.current != 0);
+        EXPECT_FALSE(tutorial->IsSelected(target));
+        UIManager::backKeyHooks() = BackKeyHooks{};
+    }
+}
+
+TEST(TutorialManager, SteppingBackTwiceShowsThePreviousStepBothTimes) {
+    OrderTestContent c;
+    LoadTutorialSteps(c);
+    TutorialManager* tutorial = TutorialManager::Instance();
+    tutorial->SetTutorial(TutorialTable::GetData(1));
+    tutorial->PreTutorial();
+    EXPECT_EQ(CurrentId(), 1);
+
+    tutorial->NextTutorial();
+    tutorial->NextTutorial();
+    ASSERT_EQ(CurrentId(), 3);
+    tutorial->PreTutorial();
+    EXPECT_EQ(CurrentId(), 2);
+    tutorial->PreTutorial();
+    EXPECT_EQ(CurrentId(), 2);
+    EXPECT_EQ(tutorial->TutorialStatus, TutorialStatus::Play);
 }
 
 TEST(TutorialManager, InstalledHooksLetTheLoaderAndTheBackKeySeeTheDriver) {
