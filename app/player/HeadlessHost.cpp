@@ -120,12 +120,14 @@ void HeadlessHost::Prepare() {
 }
 
 void HeadlessHost::Frame() {
+    // A development scene has no shift: nobody plays it and no guest is watched.
+    const bool shift = m_options.scene.empty();
     if (m_options.fromFirstScene) m_screens.Update(m_now);
-    m_player.Update(m_now);
+    if (shift) m_player.Update(m_now);
     m_options.tick();
     m_now += m_options.step;
     ++m_frames;
-    Watch();
+    if (shift) Watch();
 }
 
 void HeadlessHost::Watch() {
