@@ -11,6 +11,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/UILabel.h"
 #include "progression/QBUser.h"
 #include "progression/StageRecordManager.h"
@@ -137,6 +138,7 @@ void HeadlessHost::Watch() {
         // A new day's scene.
         m_layer = layer;
         m_dayStart = m_now;
+        m_tutorialDay = TutorialManager::Instance()->IsPlaying();
         m_watched.clear();
         if (OrderManager* orders = layer->m_orderManager.get()) {
             for (const platform::Ref<GuestObject>& g : orders->m_guests)
@@ -231,6 +233,15 @@ DayResult HeadlessHost::PlayDay() {
         Frame();
     }
     DayResult result = ReadResult();
+    if (m_tutorialDay) {
+        // A tutorial day ends with its last step stored, so the stage's next day runs without it.
+        const TutorialManager* tutorial = TutorialManager::Instance();
+        const int32_t stored = m_app.settings().GetInt(Config::SAVE_TUTORIAL_MANAGER_KEY, 0);
+        if (tutorial->TutorialStatus != TutorialStatus::Complete || stored == 0 ||
+            stored != tutorial->LastTutorialID)
+            throw PlayerStopped("day " + std::to_string(m_day) + ": its tutorial's last step was not stored");
+        result.tutorialStored = stored;
+    }
     if (m_options.log) m_options.log(result.ToString());
     m_days.push_back(result);
     return result;

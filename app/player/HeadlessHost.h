@@ -57,6 +57,8 @@ struct DayResult {
     int64_t walletGold = 0;
     int64_t walletStarGems = 0;
     int32_t businessDays = 0;
+    // The tutorial step stored after a day that played a tutorial; 0 for a day without one.
+    int32_t tutorialStored = 0;
     // The popup's labels as shown.
     std::string salesLabel, tipLabel, refillLabel, starGemLabel, totalSalesLabel;
     std::vector<std::string> infoLabels;
@@ -129,6 +131,8 @@ private:
     ScriptedPlayer m_player;
     ScreenPlayer m_screens;
     bool m_prepared = false;
+    // The day's scene started with a tutorial.
+    bool m_tutorialDay = false;
     double m_now = 0;
     long m_frames = 0;
     int m_day = 0;

@@ -82,6 +82,7 @@ TEST(TutorialDay, ANewPlayersFirstStageIsTaughtToTheEndAndItsLastStepIsStored) {
     EXPECT_EQ(TutorialManager::Instance()->TutorialStatus, TutorialStatus::Complete);
     EXPECT_EQ(TutorialManager::Instance()->LastTutorialID, kFirstStageSteps.back());
     EXPECT_EQ(run.t.settings().GetInt(Config::SAVE_TUTORIAL_MANAGER_KEY, 0), kFirstStageSteps.back());
+    EXPECT_EQ(day.tutorialStored, kFirstStageSteps.back());
     // The tutorial guest and the day's own guests after it were served.
     EXPECT_GE(day.served, 2);
     EXPECT_EQ(day.failed, 0);
@@ -106,10 +107,23 @@ TEST(TutorialDay, ASecondDayOfTheStageRunsWithoutTheTutorial) {
     const DayResult day = run.host->PlayDay();
 
     EXPECT_TRUE(run.steps.empty());
+    EXPECT_EQ(day.tutorialStored, 0);
     // Guests come on the scheduler's beat, not at once as the tutorial's does.
     EXPECT_GE(firstSeated, 2.0);
     EXPECT_GE(day.served, 1);
     EXPECT_EQ(run.t.settings().GetInt(Config::SAVE_TUTORIAL_MANAGER_KEY, 0), kFirstStageSteps.back());
+}
+
+TEST(TutorialDay, ATutorialDayWhoseLastStepIsNotStoredStopsTheRun) {
+    TutorialRun run;
+    // Past its last step the driver is made to look unfinished, so the end of the day stores nothing.
+    run.onFrame = [] {
+        TutorialManager* tutorial = TutorialManager::Instance();
+        if (tutorial->TutorialStatus == TutorialStatus::Complete)
+            tutorial->TutorialStatus = TutorialStatus::Play;
+    };
+    EXPECT_THROW(run.host->PlayDay(), PlayerStopped);
+    EXPECT_EQ(run.t.settings().GetInt(Config::SAVE_TUTORIAL_MANAGER_KEY, 0), 0);
 }
 
 TEST(TutorialDay, AFruitDroppedBesideTheBlenderSendsTheTutorialBackAndThePlayerOn) {
