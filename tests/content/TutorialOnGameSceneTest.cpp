@@ -25,6 +25,7 @@
 #include "progression/tables/StageTable.h"
 #include "progression/tables/TutorialData.h"
 #include "progression/tables/TutorialTable.h"
+#include "services/PopupType.h"
 #include "services/PopupUI.h"
 #include "services/UIManager.h"
 #include "shift/GameLayer.h"
@@ -119,6 +120,8 @@ protected:
     BlenderObject& Blender0() const { return *layer->m_blenderObjects[0]; }
     OrderObject* Cup() const { return guest->GetActivePickUpOrderObject(0); }
 
+    void ClosePopupStep(int step, PopupType kind, int next);
+
     // Steps 101 to 103: the order read, the fruit dropped into the selected blender.
     void ToTheMix() {
         UntilOrdered();
@@ -177,6 +180,26 @@ TEST_F(TutorialOnGameSceneTest, TheTutorialGuestOrdersTheFixedItemAndTheStencilO
     t.Step(600);
     for (size_t i = 1; i < layer->m_orderManager->m_guests.size(); ++i)
         EXPECT_EQ(layer->m_orderManager->m_guests[i]->Status, CommonStatus::Cache);
+}
+
+TEST_F(TutorialOnGameSceneTest, AFillDrinkOrderComesWithItsCupAlreadyPoured) {
+    // The straw lesson: the guest's cup holds its drink, so only the straw is left to add.
+    const TutorialData* step = TutorialTable::GetData(201);
+    ASSERT_TRUE(step->FillDrink());
+    QBUser::EnterStageData = StageTable::GetData(2);
+    TutorialManager::Instance()->SetTutorial(step);
+    Start();
+    UntilOrdered();
+    ASSERT_NE(Cup(), nullptr);
+    const std::vector<const DrinkData*>* poured = Cup()->GetCurrentDrinks();
+    ASSERT_NE(poured, nullptr);
+    const std::shared_ptr<Recipe> item = guest->recipes()->Get(0);
+    ASSERT_EQ(poured->size(), item->Drinks.size());
+    for (size_t i = 0; i < poured->size(); ++i) EXPECT_EQ((*poured)[i], item->Drinks[i]);
+    // Not served yet: the straw is missing.
+    t.Step(120);
+    EXPECT_EQ(guest->Status, CommonStatus::Play);
+    EXPECT_EQ(CurrentId(), 201);
 }
 
 TEST_F(TutorialOnGameSceneTest, ATapMovesATouchStepOnAndTheDragStepPointsTheHandAtItsTarget) {
@@ -286,6 +309,30 @@ TEST_F(TutorialOnGameSceneTest, ATutorialArmedForTheNextSceneOutlivesTheOneLeft)
     t.Step(2);
     EXPECT_EQ(CurrentId(), 201);
     EXPECT_EQ(TutorialManager::Instance()->TutorialStatus, TutorialStatus::Play);
+}
+
+// A popup step opens its popup; the step moves on only once the player has closed it.
+void TutorialOnGameSceneTest::ClosePopupStep(int step, PopupType kind, int next) {
+    TutorialManager::Instance()->SetTutorial(TutorialTable::GetData(step));
+    Start();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto& stack = PopupUI::popupStack();
+            return !stack.empty() && stack.back() && stack.back()->popupType() == kind;
+        },
+        3));
+    t.Step(30);
+    EXPECT_EQ(CurrentId(), step);
+    t.TapNamed(*PopupUI::popupStack().back()->sceneObject()->transform(), "CloseButton");
+    ASSERT_TRUE(RunUntil([&] { return CurrentId() == next; }, 3));
+}
+
+TEST_F(TutorialOnGameSceneTest, TheHelpPageStepMovesOnWhenItsPopupIsClosed) {
+    ClosePopupStep(410, PopupType::TutorialPopup, 411);
+}
+
+TEST_F(TutorialOnGameSceneTest, TheCollectionBookStepMovesOnWhenItsPopupIsClosed) {
+    ClosePopupStep(504, PopupType::CollectPopup, 505);
 }
 
 TEST_F(TutorialOnGameSceneTest, EachObjectTypeFindsItsObjectInTheScene) {
