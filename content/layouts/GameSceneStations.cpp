@@ -29,7 +29,9 @@ namespace {
 using platform::SceneObject;
 using platform::Vector3;
 
-constexpr std::array<float, 4> kBasketX = {-5.1f, -4.3f, -3.5f, -2.7f};
+// One basket per fruit of the sample tables (a stage shows at most four), each in a place of its own left of
+// the blenders, so any four of them stand apart.
+constexpr std::array<float, 6> kBasketX = {-5.35f, -4.75f, -4.15f, -3.55f, -2.95f, -2.35f};
 constexpr float kBasketY = -2.5f;
 constexpr std::array<float, 3> kBlenderX = {-1.6f, -0.6f, 0.4f};
 constexpr float kBlenderY = -2.4f;
@@ -55,7 +57,7 @@ platform::TweenRotation* Tilt(SceneObject& obj, float degrees, platform::Behavio
 
 BasketObject* Basket(SceneObject& stations, int index) {
     SceneObject* obj = Node(stations, "Basket" + std::to_string(index), {kBasketX[index], kBasketY, 0});
-    Box(*obj, {0.7f, 0.7f});
+    Box(*obj, {0.55f, 0.7f});
     auto* button = obj->AddComponent<vyButton>();
     vyDragScriptUpdate* driver = Driver(*obj, kStationFlightSec);
     auto* basket = obj->AddComponent<BasketObject>();

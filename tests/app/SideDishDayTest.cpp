@@ -61,29 +61,18 @@ struct SideDishWatch {
     }
 };
 
-// Whether the scene has a basket of the fruit that makes skewer `id`.
-bool SkewerFruitShown(int id) {
-    GameLayer* layer = GameLayer::Instance();
-    if (!layer) return false;
-    for (const auto& basket : layer->m_basketObjects)
-        if (basket && basket->MaterialData() && basket->MaterialData()->TanghuruID() == id) return true;
-    return false;
-}
-
 TEST(SideDishDay, EverySideDishOrderedInAMachineTownIsMadeAndServed) {
     struct Case {
         const char* name;
         int town;
         // 0: the town's stage of the day.
         int stage;
-        // The town's stage also orders fruit the scene has no basket for (see below).
-        bool everyFruitShown;
     };
     // Town 1 pours ice creams, town 2 bakes cookies (a hot machine), town 3 makes candied-fruit skewers.
     const std::vector<Case> cases = {// Town 1's first stages teach drinks only; its sixth orders ice creams.
-                                     {"ice-cream machine", 1, 6, true},
-                                     {"cookie machine", 2, 0, true},
-                                     {"skewer machine", 3, 0, false}};
+                                     {"ice-cream machine", 1, 6},
+                                     {"cookie machine", 2, 0},
+                                     {"skewer machine", 3, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CleanProcess clean;
@@ -92,7 +81,6 @@ TEST(SideDishDay, EverySideDishOrderedInAMachineTownIsMadeAndServed) {
         HostOptions options;
         options.townID = c.town;
         options.stageID = c.stage;
-        std::set<int> unservable;
         options.tick = [&] {
             t.Step();
             watch.Look();
@@ -105,22 +93,13 @@ TEST(SideDishDay, EverySideDishOrderedInAMachineTownIsMadeAndServed) {
         ASSERT_FALSE(watch.items.empty()) << "the town's first stage orders no side dish";
         for (const std::shared_ptr<Recipe>& item : watch.items) {
             ASSERT_NE(item->SideDishData, nullptr);
-            const int id = item->SideDishData->id();
-            // The layout's four baskets hold fruits 1 to 4 only: a skewer of another fruit cannot be made.
-            if (item->SideDishData->SideDishType() == SideDishType::Tanghuru && !SkewerFruitShown(id)) {
-                unservable.insert(id);
-                continue;
-            }
-            EXPECT_EQ(item->Status, CommonStatus::Complete) << "side dish " << id;
+            EXPECT_EQ(item->Status, CommonStatus::Complete) << "side dish " << item->SideDishData->id();
             served += item->Status == CommonStatus::Complete;
         }
         EXPECT_GT(served, 0);
-        EXPECT_EQ(unservable.empty(), c.everyFruitShown);
         // Nothing made went to waste.
         EXPECT_EQ(StageRecordManager::Instance()->GetStageRecord(StageRecordType::FailFood), 0);
-        if (c.everyFruitShown) {
-            EXPECT_EQ(day.failed, 0);
-        }
+        EXPECT_EQ(day.failed, 0);
     }
 }
 

@@ -279,7 +279,7 @@ void CheckRefill(Missing& m, const std::string& at, const RefillObject* refill) 
 }
 
 void CheckStations(Missing& m, const GameLayer& layer) {
-    m.CheckAll("m_basketObjects", layer.m_basketObjects, 4);
+    m.CheckAll("m_basketObjects", layer.m_basketObjects, 6);
     for (size_t i = 0; i < layer.m_basketObjects.size(); ++i) {
         const BasketObject* b = layer.m_basketObjects[i].get();
         if (!b) continue;
@@ -464,8 +464,8 @@ TEST_F(GameSceneTest, ObjectsStandAtTheirNamedPathsAndPlaces) {
         {"Game/Guests/Guest1/Cup1", {-0.85f, -0.45f, 0}},
         {"Game/Guests/Guest0/Character", {-7.0f, -0.9f, 0}},
         {"Game/Guests/Guest0/Coins", {-3.9f, -0.2f, 0}},
-        {"Game/Stations/Basket0", {-5.1f, -2.5f, 0}},
-        {"Game/Stations/Basket3", {-2.7f, -2.5f, 0}},
+        {"Game/Stations/Basket0", {-5.35f, -2.5f, 0}},
+        {"Game/Stations/Basket5", {-2.35f, -2.5f, 0}},
         {"Game/Stations/Blender0", {-1.6f, -2.4f, 0}},
         {"Game/Stations/Blender2", {0.4f, -2.4f, 0}},
         {"Game/Stations/Ice", {1.45f, -2.45f, 0}},
@@ -508,8 +508,8 @@ struct StageCase {
 const StageCase kStageCases[] = {
     {1,
      {"Basket0", "Basket1", "Blender0", "CandyBowl", "IcecreamMachine"},
-     {"Basket2", "Basket3", "Blender1", "Blender2", "Ice", "Heat", "StrawBowl0", "StrawBowl1", "ToppingBowl0",
-      "ToppingBowl1", "CookieMachine", "TanghuruMachine"},
+     {"Basket2", "Basket3", "Basket4", "Basket5", "Blender1", "Blender2", "Ice", "Heat", "StrawBowl0",
+      "StrawBowl1", "ToppingBowl0", "ToppingBowl1", "CookieMachine", "TanghuruMachine"},
      0},
     {2,
      {"Basket0", "Basket1", "StrawBowl0", "CandyBowl"},
@@ -517,7 +517,7 @@ const StageCase kStageCases[] = {
      11},
     {3,
      {"Basket0", "Basket1", "Basket2", "Ice", "StrawBowl0", "CandyBowl"},
-     {"Basket3", "Heat", "StrawBowl1", "ToppingBowl0", "ToppingBowl1"},
+     {"Basket3", "Basket5", "Heat", "StrawBowl1", "ToppingBowl0", "ToppingBowl1"},
      11},
 };
 
@@ -600,8 +600,8 @@ TEST_F(GameSceneTest, EachDropPointHitsExactlyItsTargetAndNoUICollider) {
         {"Blender1", {-0.6f, -2.4f, 0}, "Blender1"},
         {"Blender2", {0.4f, -2.4f, 0}, "Blender2"},
         {"Remove", {4.85f, -2.3f, 0}, "Remove"},
-        {"Basket0", {-5.1f, -2.5f, 0}, ""},
-        {"Basket3", {-2.7f, -2.5f, 0}, ""},
+        {"Basket0", {-5.35f, -2.5f, 0}, ""},
+        {"Basket5", {-2.35f, -2.5f, 0}, ""},
         {"Ice", {1.45f, -2.45f, 0}, ""},
         {"Heat", {2.25f, -2.45f, 0}, ""},
         {"CandyBowl", {3.15f, -2.5f, 0}, ""},
@@ -802,7 +802,7 @@ TEST_F(GameSceneTest, ThePoolsAndStartingStatesAreAsTheDayNeedsThem) {
         EXPECT_EQ(alert->Status, CommonStatus::Cache);
         EXPECT_FALSE(alert->sceneObject()->activeSelf());
     }
-    // The baskets carry the fruits 1 to 4; the one blender shown is ready for fruit.
+    // The baskets carry the fruits 1 to 6; the one blender shown is ready for fruit.
     for (size_t i = 0; i < layer->m_basketObjects.size(); ++i)
         EXPECT_EQ(layer->m_basketObjects[i]->MaterialID, static_cast<int>(i) + 1);
     EXPECT_EQ(layer->m_blenderObjects[0]->GetCommonStatus(), CommonStatus::Valid);
