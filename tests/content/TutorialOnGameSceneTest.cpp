@@ -40,6 +40,9 @@
 #include "shift/TutorialManager.h"
 #include "shift/stations/BasketObject.h"
 #include "shift/stations/BlenderObject.h"
+#include "shift/stations/CookieMachineObject.h"
+#include "shift/stations/SideDishGameManager.h"
+#include "shift/stations/TanghuruMachineObject.h"
 #include "widgets/CommonStatus.h"
 #include "widgets/vyDragScriptUpdate.h"
 #include "widgets/vyUIGaugeTimer.h"
@@ -363,6 +366,40 @@ TEST_F(TutorialOnGameSceneTest, EachObjectTypeFindsItsObjectInTheScene) {
         SCOPED_TRACE(k.type);
         const TutorialData step = Step(k.type, k.index);
         EXPECT_EQ(layer->GetObjectTransform(&step), k.expected);
+    }
+}
+
+TEST_F(TutorialOnGameSceneTest, ASideDishStepPointsAtTheTownsOwnMachine) {
+    struct Case {
+        int town;
+        int stage;
+    };
+    // Town 2 bakes cookies, town 3 makes skewers, town 1 pours ice creams.
+    const Case cases[] = {{2, 2001}, {3, 3001}, {1, 1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.town);
+        QBUser::EnterTown = TownManager::Instance()->Get(k.town);
+        QBUser::EnterStageData = StageTable::GetData(k.stage);
+        TutorialManager::Instance()->SetTutorial(nullptr);
+        Start();
+        const TutorialData frame = Step("SideDish", 1);
+        const TutorialData beyond = Step("SideDish", 3);
+        const TutorialData cookie = Step("Cookie", 2);
+        const TutorialData skewer = Step("Tanghuru", 0);
+        platform::Transform* expected = nullptr;
+        if (k.town == 2)
+            expected = layer->m_cookieMachineObject->m_frameObjects[1]->sceneObject()->transform();
+        if (k.town == 3)
+            expected = layer->m_tanghuruMachineObject->m_frameObjects[1]->sceneObject()->transform();
+        if (k.town == 1) expected = layer->m_icecreamMachineObject->m_buttonTrans[1].get();
+        EXPECT_EQ(layer->GetObjectTransform(&frame), expected);
+        EXPECT_EQ(layer->GetObjectTransform(&beyond), nullptr);
+        EXPECT_EQ(layer->GetObjectTransform(&cookie),
+                  layer->m_cookieMachineObject->m_objects[2]->sceneObject()->transform());
+        EXPECT_EQ(layer->GetObjectTransform(&skewer),
+                  layer->m_tanghuruMachineObject->m_objects[0]->sceneObject()->transform());
+        platform::SceneManager::LoadScene(Layouts::kGameScene);
+        t.Step(2);
     }
 }
 
