@@ -124,6 +124,7 @@ void GameLayer::Start() {
 void GameLayer::OnDestroy() {
     SoundLoopManager::Instance()->AllStop();
     TutorialManager::Instance()->EndScene();
+    UI_Singleton<GameLayer>::OnDestroy();
 }
 
 void GameLayer::hideQuestStartPopup() {
