@@ -63,12 +63,15 @@ std::string GuestLine::ToString() const {
 }
 
 std::string DayResult::ToString() const {
-    return platform::Formatter::Format(
+    std::string line = platform::Formatter::Format(
         "day {0} result  stage {1}  {2:0.0} s  gold {3} (sales {4}, tips {5}, refills {6})  guests {7} "
         "served, "
         "{8} failed  quests {9}/3  star gems {10}  wallet gold {11}, star gems {12}  business days {13}",
         day, stageID, seconds, stageGold, salesGold, tipGold, refillMaterialGold, served, failed, questsMet,
         starGem, walletGold, walletStarGems, businessDays);
+    if (tutorialStored > 0)
+        line += platform::Formatter::Format("  tutorial taught, step {0} stored", tutorialStored);
+    return line;
 }
 
 HeadlessHost::HeadlessHost(platform::Application& app, HostOptions options)
