@@ -52,7 +52,7 @@ void OrderSheetObject::Show(std::shared_ptr<Tollbrook::Recipes> recipes, bool is
                 if (FoodUI* view = slot->GetSelectFoodUI()) {
                     if (const auto* box = view->sceneObject()->GetComponent<platform::BoxCollider2D>())
                         p.y -= box->size().y * scale + kItemGap;
-                    if (i > 0 && item->isDecoration(DecoType::Straw)) p.y -= kStrawGap;
+                    if (i > 0 && item && item->isDecoration(DecoType::Straw)) p.y -= kStrawGap;
                     slot->SetPosition(p);
                 }
             } else {

@@ -2,26 +2,13 @@
 
 #include <utility>
 
-#include "foundation/Config.h"
 #include "progression/EnchantEntity.h"
 #include "progression/EnchantManager.h"
-#include "progression/tables/ObjectType.h"
 #include "progression/tables/SideDishMachineData.h"
-#include "progression/tables/TutorialType.h"
-#include "services/SoundManager.h"
-#include "shift/GameUI.h"
 #include "shift/Recipe.h"
-#include "shift/TutorialManager.h"
+#include "shift/stations/MachineItems.h"
 
 namespace Tollbrook {
-
-namespace {
-
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
-}
-
-}  // namespace
 
 void CookieMachineObject::Init(const SideDishMachineData* data) {
     m_data = data;
@@ -48,47 +35,11 @@ void CookieMachineObject::Init(const SideDishMachineData* data) {
 }
 
 bool CookieMachineObject::HasFreeObject(const CookieFrameObject& frame) const {
-    // Every busy mould without its cookie yet will take one from the pool when its baking ends.
-    int free = 0;
-    for (const platform::Ref<CookieObject>& item : m_objects)
-        if (item && item->GetCommonStatus() == CommonStatus::Cache) ++free;
-    for (const platform::Ref<CookieFrameObject>& other : m_frameObjects) {
-        if (!other || other.get() == &frame || other->CookieStatus != CookieStatus::Play) continue;
-        bool placed = false;
-        for (const platform::Ref<CookieObject>& item : m_objects)
-            if (item && item->cookieFrameObject() == other.get() &&
-                item->GetCommonStatus() != CommonStatus::Cache)
-                placed = true;
-        if (!placed) --free;
-    }
-    return free > 0;
+    return MachineItems::FreeFor(m_objects, m_frameObjects, frame, &CookieObject::cookieFrameObject);
 }
 
 void CookieMachineObject::ShowObject(std::shared_ptr<Recipe> recipe, CookieFrameObject* frame) {
-    if (!frame) return;
-    CookieObject* item = nullptr;
-    for (const platform::Ref<CookieObject>& candidate : m_objects) {
-        if (candidate && candidate->GetCommonStatus() == CommonStatus::Cache) {
-            item = candidate.get();
-            break;
-        }
-    }
-    if (!item) {
-        // Nothing to place it with: the mould is freed rather than left busy for the rest of the day.
-        frame->End();
-        return;
-    }
-    PlayEffect("cookie_finish");
-    item->cacheSceneObject()->SetActive(true);
-    item->cacheTransform()->position(frame->CompleteTransform ? frame->CompleteTransform->position()
-                                                              : frame->cacheTransform()->position());
-    item->SetOriginDepth(Config::DEPTH_ICECREAM_PRODUCE);
-    item->Show(std::move(recipe), frame);
-    TutorialManager* tutorial = TutorialManager::Instance();
-    if (tutorial->IsStep(ObjectType::SideDish, TutorialType::DragEnd)) {
-        tutorial->NextTutorial();
-        GameUI::Instance()->SetTouchValid(true);
-    }
+    MachineItems::PlaceFinished(m_objects, std::move(recipe), frame);
 }
 
 }  // namespace Tollbrook
