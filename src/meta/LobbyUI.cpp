@@ -36,10 +36,6 @@ namespace Tollbrook {
 
 namespace {
 
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
-}
-
 platform::SettingsStore& Settings() {
     return platform::Application::current().settings();
 }

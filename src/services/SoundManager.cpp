@@ -16,6 +16,10 @@
 
 namespace Tollbrook {
 
+void PlayEffect(std::string_view name) {
+    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
+}
+
 SoundManager* SoundManager::instance() {
     if (s_instance) return s_instance.get();
     std::shared_ptr<TemplateAsset> asset =

@@ -128,4 +128,8 @@ private:
     std::string m_path;
 };
 
+// Plays a one-shot effect through the sound service, when there is one (a scene without the service's
+// template stays silent).
+void PlayEffect(std::string_view name);
+
 }  // namespace Tollbrook

@@ -152,7 +152,7 @@ void FoodUI::CheckTutorialStep() {
 }
 
 void FoodUI::PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
+    Tollbrook::PlayEffect(name);
 }
 
 }  // namespace Tollbrook

@@ -44,10 +44,6 @@ namespace {
 // The decoration the candy bowl always holds.
 constexpr int kCandyDecorationID = 1000;
 
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
-}
-
 bool IsTutorialPlaying() {
     return TutorialManager::Instance()->IsPlaying();
 }

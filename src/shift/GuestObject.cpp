@@ -119,8 +119,7 @@ void GuestObject::Awake() {
 }
 
 void GuestObject::PlayEffect(std::string_view name) {
-    if (name.empty()) return;
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
+    if (!name.empty()) Tollbrook::PlayEffect(name);
 }
 
 void GuestObject::SetRecipes(std::shared_ptr<Recipes> order, bool isBoss,

@@ -31,10 +31,6 @@ namespace Tollbrook {
 
 namespace {
 
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
-}
-
 // A booster runs while it has a day left.
 const TownBuff* RunningBuff(const Town* town, SkillType type) {
     if (!town) return nullptr;

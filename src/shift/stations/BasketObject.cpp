@@ -37,10 +37,6 @@ bool IsTutorialTarget(const platform::SceneObject* target) {
     return TutorialManager::Instance()->IsSelected(target);
 }
 
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
-}
-
 }  // namespace
 
 BasketObject::BasketObject() {

@@ -44,10 +44,6 @@ bool IsTutorialTarget(const platform::SceneObject* target) {
     return TutorialManager::Instance()->IsSelected(target);
 }
 
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
-}
-
 // The cookie a frame bakes from the drink: a hot machine's or else an ice machine's.
 int32_t CookieID(const DrinkData& drink, const CookieFrameObject& frame) {
     const SideDishMachineData* machine = frame.sideDishMachineData();

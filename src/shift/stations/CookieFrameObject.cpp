@@ -19,10 +19,6 @@ constexpr std::string_view kCookingRoutine = "Cooking";
 // The dough rises twice its full height a second.
 constexpr float kDoughSpeed = 2.0f;
 
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
-}
-
 bool IsHot(const SideDishMachineData* machine) {
     return machine && machine->Elemental() == Elemental::Hot;
 }

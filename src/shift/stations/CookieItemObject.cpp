@@ -19,10 +19,6 @@ namespace {
 
 constexpr std::string_view kTrashName = "Remove";
 
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
-}
-
 }  // namespace
 
 void CookieItemObject::SetDepth(int depth) {

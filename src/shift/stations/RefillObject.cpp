@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::string_view kRefillRoutine = "WaitRefill";
 
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
-}
-
 void SetActive(const platform::Ref<platform::SceneObject>& obj, bool on) {
     if (obj) obj->SetActive(on);
 }

@@ -26,10 +26,6 @@ constexpr int kBananaSideDishID = 1;
 constexpr int kChocoSideDishID = 2;
 constexpr size_t kLeverCount = 2;
 
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
-}
-
 template <class T>
 T* At(const std::vector<platform::Ref<T>>& list, size_t index) {
     return index < list.size() ? list[index].get() : nullptr;

@@ -30,10 +30,6 @@ std::shared_ptr<EnchantEntity> CookingTime() {
     return machine ? EnchantManager::Instance()->Get(machine->EnchantIdRefillTime()) : nullptr;
 }
 
-void PlayEffect(std::string_view name) {
-    if (SoundManager* sound = SoundManager::instance()) sound->PlaySound(SoundType::effect, name, false);
-}
-
 }  // namespace
 
 TanghuruFrameObject::TanghuruFrameObject() {
