@@ -25,10 +25,6 @@ namespace {
 constexpr std::array<float, 3> kFrameX = {-5.05f, -4.2f, -3.35f};
 constexpr float kFrameY = -0.85f;
 constexpr float kMachineItemY = -1.5f;
-// A finished item's offsets above its depth, recorded at its first SetDepth (215 at rest).
-constexpr int kDishOffset = 1;
-constexpr int kToppingCenterOffset = 12;
-constexpr int kToppingTopOffset = 13;
 constexpr float kDoughHeight = 0.4f;
 constexpr float kSkewerFallSec = 0.4f;
 
@@ -50,27 +46,8 @@ Frame* MachineFrame(SceneObject& machine, int index) {
 // view draws the dish and the toppings.
 template <class Item>
 Item* MachineItem(SceneObject& machine, std::string_view name, int index) {
-    SceneObject* obj =
-        Node(machine, std::string(name) + std::to_string(index), {kFrameX[index], kMachineItemY, 0});
-    Target(*obj, {0.65f, 0.5f});
-    obj->AddComponent<vyButton>();
-    vyDragScriptUpdate* driver = Driver(*obj, kItemFlightSec);
-    auto* item = obj->AddComponent<Item>();
-    item->m_vyDragScriptUpdate = driver;
-    SceneObject* viewObj = Local(*obj, "View");
-    auto* view = viewObj->AddComponent<SideDishUI>();
-    view->m_mainSprite = PictureChild(*viewObj, "Main", {}, kDishOffset, view);
-    view->m_jellyCenterSprite =
-        PictureChild(*viewObj, "JellyCenter", "Ingame/Deco/topping_jelly", kToppingCenterOffset, view);
-    view->m_jellyTopSprite = PictureChild(*viewObj, "JellyTop", "Ingame/Deco/topping_cream",
-                                          kToppingTopOffset, view, {0, 0.25f, 0});
-    view->m_jellyCenterSprite->sceneObject()->SetActive(false);
-    view->m_jellyTopSprite->sceneObject()->SetActive(false);
-    // The item moves the view's pictures with its own depth.
-    for (const auto& renderer : view->m_renderers) item->m_renderers.emplace_back(renderer);
-    item->m_sideDishUI = view;
-    obj->SetActive(false);
-    return item;
+    return PooledSideDish<Item>(machine, std::string(name) + std::to_string(index),
+                                {kFrameX[index], kMachineItemY, 0}, {0.65f, 0.5f}, 0.25f);
 }
 
 void CookieFrame(SceneObject& machine, CookieMachineObject& owner, int index) {

@@ -56,9 +56,6 @@ constexpr int kCupLineOffset = 8;
 constexpr int kIceMarkerOffset = 9;
 constexpr int kHeatMarkerOffset = 10;
 constexpr int kStrawOffset = 11;
-constexpr int kToppingCenterOffset = 12;
-constexpr int kToppingTopOffset = 13;
-constexpr int kDishOffset = 1;
 
 // One cup view: `layer` stacked fills growing to full in a second, straw, toppings, the ice and heat
 // markers, pivot at the bottom centre; its collider's height is what the sheet lays out by.

@@ -27,10 +27,6 @@ constexpr std::array<float, 6> kWaitX = {-5.45f, -5.0f, -4.55f, -3.95f, -3.5f, -
 constexpr float kLeverSec = 0.2f;
 constexpr float kLeverTilt = -35.0f;
 constexpr float kWobbleSec = 0.3f;
-// An ice cream's offsets above its depth, recorded at its first SetDepth (215 at rest).
-constexpr int kDishOffset = 1;
-constexpr int kToppingCenterOffset = 12;
-constexpr int kToppingTopOffset = 13;
 
 struct Lever {
     std::string_view name;
@@ -67,31 +63,15 @@ void LeverObject(SceneObject& machine, SideDishGameManager& owner, const Lever& 
 // driver's flight home is also its pour.
 IcecreamObject* Icecream(SceneObject& pour, int index) {
     const bool banana = index < kIcecreamCount / 2;
-    SceneObject* obj = Node(pour, "Icecream" + std::to_string(index), {kLevers[banana ? 0 : 1].x, kPourY, 0});
-    Target(*obj, {0.4f, 0.5f});
-    obj->AddComponent<vyButton>();
-    vyDragScriptUpdate* driver = Driver(*obj, kItemFlightSec);
-    auto* item = obj->AddComponent<IcecreamObject>();
-    item->m_vyDragScriptUpdate = driver;
-    SceneObject* viewObj = Local(*obj, "View");
-    auto* view = viewObj->AddComponent<SideDishUI>();
-    view->m_mainSprite = PictureChild(*viewObj, "Main", {}, kDishOffset, view);
-    view->m_jellyCenterSprite =
-        PictureChild(*viewObj, "JellyCenter", "Ingame/Deco/topping_jelly", kToppingCenterOffset, view);
-    view->m_jellyTopSprite = PictureChild(*viewObj, "JellyTop", "Ingame/Deco/topping_cream",
-                                          kToppingTopOffset, view, {0, 0.2f, 0});
-    view->m_jellyCenterSprite->sceneObject()->SetActive(false);
-    view->m_jellyTopSprite->sceneObject()->SetActive(false);
-    // The ice cream moves the view's pictures with its own depth.
-    for (const auto& renderer : view->m_renderers) item->m_renderers.emplace_back(renderer);
-    item->m_sideDishUI = view;
+    auto* item = PooledSideDish<IcecreamObject>(pour, "Icecream" + std::to_string(index),
+                                                {kLevers[banana ? 0 : 1].x, kPourY, 0}, {0.4f, 0.5f}, 0.2f);
+    platform::SceneObject* viewObj = item->m_sideDishUI->sceneObject();
     auto* wobble = viewObj->AddComponent<platform::TweenPosition>();
     wobble->enabled(false);
     wobble->duration(kWobbleSec);
     wobble->from({-0.03f, 0, 0});
     wobble->to({0, 0, 0});
     item->m_widthTweenPosition = wobble;
-    obj->SetActive(false);
     return item;
 }
 

@@ -11,7 +11,9 @@
 #include "platform/render/TextMesh.h"
 #include "platform/tween/TweenPosition.h"
 #include "services/DepthObject.h"
+#include "shift/SideDishUI.h"
 #include "shift/stations/RefillObject.h"
+#include "widgets/vyButton.h"
 #include "widgets/vyDragScriptUpdate.h"
 
 // The builders the parts of the "Game" scene share. World objects stand on layer 0 with z = 0; every
@@ -38,6 +40,11 @@ inline constexpr int kDoneOrder = 990;
 inline constexpr int kFloatingOrder = 1200;
 inline constexpr int kCoinCellOrder = 1210;
 inline constexpr int kDebugOrder = 1220;
+
+// A side-dish view's offsets within its owner's band.
+inline constexpr int kDishOffset = 1;
+inline constexpr int kToppingCenterOffset = 12;
+inline constexpr int kToppingTopOffset = 13;
 
 // Flights home of the drag drivers, game seconds.
 inline constexpr float kStationFlightSec = 0.3f;
@@ -153,5 +160,32 @@ platform::Transform* BuildUI();
 void BuildTutorial(platform::SceneObject& uiRoot);
 // The coin flights under "Coins", flying to `goldIcon`.
 void BuildCoins(platform::SceneObject& game, platform::Transform* goldIcon);
+
+// A pooled machine item at `at`, hidden, in Cache: a tagged drop target for decorations, picked up through
+// its detector and driver, with a side-dish view whose pictures move with the item's own depth. The cream
+// topping sits `creamY` above the dish.
+template <class Item>
+Item* PooledSideDish(platform::SceneObject& parent, std::string_view name, platform::Vector3 at,
+                     platform::Vector2 box, float creamY) {
+    platform::SceneObject* obj = Node(parent, name, at);
+    Target(*obj, box);
+    obj->AddComponent<vyButton>();
+    vyDragScriptUpdate* driver = Driver(*obj, kItemFlightSec);
+    auto* item = obj->AddComponent<Item>();
+    item->m_vyDragScriptUpdate = driver;
+    platform::SceneObject* viewObj = Local(*obj, "View");
+    auto* view = viewObj->AddComponent<SideDishUI>();
+    view->m_mainSprite = PictureChild(*viewObj, "Main", {}, kDishOffset, view);
+    view->m_jellyCenterSprite =
+        PictureChild(*viewObj, "JellyCenter", "Ingame/Deco/topping_jelly", kToppingCenterOffset, view);
+    view->m_jellyTopSprite = PictureChild(*viewObj, "JellyTop", "Ingame/Deco/topping_cream",
+                                          kToppingTopOffset, view, {0, creamY, 0});
+    view->m_jellyCenterSprite->sceneObject()->SetActive(false);
+    view->m_jellyTopSprite->sceneObject()->SetActive(false);
+    for (const auto& renderer : view->m_renderers) item->m_renderers.emplace_back(renderer);
+    item->m_sideDishUI = view;
+    obj->SetActive(false);
+    return item;
+}
 
 }  // namespace Tollbrook::Layouts::GameScene
