@@ -15,6 +15,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/ui/UIEventSystem.h"
+#include "player/ScreenQueries.h"
 #include "player/ScriptedPlayer.h"
 #include "progression/Town.h"
 #include "progression/TownManager.h"
@@ -34,20 +35,6 @@ constexpr double kPopupSettleSeconds = 0.5;
 // After a purchase the lobby shows its effects and then the new town's story popup.
 constexpr double kAfterPurchaseSeconds = 1.6;
 constexpr double kRetapSeconds = 2.0;
-
-platform::Transform* FindNamed(platform::Transform& root, std::string_view name) {
-    if (root.sceneObject()->name() == name) return &root;
-    for (platform::Transform* child : root.children())
-        if (platform::Transform* found = FindNamed(*child, name)) return found;
-    return nullptr;
-}
-
-PopupUI* TopPopup() {
-    const auto& stack = PopupUI::popupStack();
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-        if (*it) return it->get();
-    return nullptr;
-}
 
 bool Shows(const platform::Ref<platform::SceneObject>& obj) {
     return obj && obj->activeInHierarchy();

@@ -14,6 +14,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
+#include "player/ScreenQueries.h"
 #include "progression/Basket.h"
 #include "progression/Decoration.h"
 #include "progression/EnchantEntity.h"
@@ -139,20 +140,6 @@ bool HasDeco(const std::vector<const DecorationData*>& list, const DecorationDat
 OrderObject* CupOf(const GuestObject& guest, const Recipe* item) {
     for (const platform::Ref<OrderObject>& cup : guest.m_pickupOrderObjects)
         if (cup && cup->CommonStatus != CommonStatus::Cache && cup->Recipe().get() == item) return cup.get();
-    return nullptr;
-}
-
-PopupUI* TopPopup() {
-    const auto& stack = PopupUI::popupStack();
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-        if (*it) return it->get();
-    return nullptr;
-}
-
-platform::Transform* FindChild(platform::Transform* from, std::string_view name) {
-    if (from->sceneObject()->name() == name) return from;
-    for (platform::Transform* child : from->children())
-        if (platform::Transform* found = FindChild(child, name)) return found;
     return nullptr;
 }
 
@@ -362,7 +349,7 @@ void ScriptedPlayer::TapMain() {
 void ScriptedPlayer::LeaveResult(std::string_view button, std::string step, std::function<bool()> arrived) {
     StageResultPopup* popup = resultPopup();
     if (!popup) throw PlayerStopped(std::string(button) + ": no result popup is open");
-    platform::Transform* at = FindChild(popup->sceneObject()->transform(), button);
+    platform::Transform* at = FindNamed(*popup->sceneObject()->transform(), button);
     if (!at) throw PlayerStopped(std::string(button) + ": the result popup has none");
     const platform::Camera* camera =
         platform::Camera::ui() ? platform::Camera::ui() : platform::Camera::main();

@@ -7,6 +7,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "player/ScreenQueries.h"
 #include "player/ScriptedPlayer.h"
 #include "progression/tables/ObjectType.h"
 #include "progression/tables/TutorialData.h"
@@ -48,20 +49,6 @@ int CurrentID() {
 // Until the step shown is no longer `id`.
 auto Leaves(int id) {
     return [id] { return CurrentID() != id; };
-}
-
-PopupUI* TopPopup() {
-    const auto& stack = PopupUI::popupStack();
-    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-        if (*it) return it->get();
-    return nullptr;
-}
-
-platform::Transform* FindChild(platform::Transform* from, std::string_view name) {
-    if (from->sceneObject()->name() == name) return from;
-    for (platform::Transform* child : from->children())
-        if (platform::Transform* found = FindChild(child, name)) return found;
-    return nullptr;
 }
 
 // Where a drag toward the step's object lets go: a guest at its slot point, a counter cup at its aim
@@ -107,7 +94,7 @@ bool TutorialScript::Plan(ScriptedPlayer& player, double now) {
         const bool ours = (type == TutorialType::RecipePopup || type == TutorialType::TutorialPopup) &&
                           popup->popupType() == kind && !popup->isClosing();
         platform::Transform* close =
-            ours ? FindChild(popup->sceneObject()->transform(), "CloseButton") : nullptr;
+            ours ? FindNamed(*popup->sceneObject()->transform(), "CloseButton") : nullptr;
         if (!close) return true;
         if (m_popup.get() != popup) {
             m_popup = popup;
