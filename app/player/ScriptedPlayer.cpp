@@ -867,19 +867,27 @@ bool ScriptedPlayer::PlanSideDish(GuestObject& guest, const std::shared_ptr<Reci
         if (order == item.get()) break;
         if (order->SideDishData && order->SideDishData->id() == dish) ++rank;
     }
-    if (cookies) {
-        for (const platform::Ref<CookieObject>& ready : cookies->m_objects) {
+    // A cookie or skewer machine: its waiting items, then its busy frames whose item is not placed yet.
+    // True when an item was handed over.
+    const auto frameSupply = [&](auto& machine, auto frameOf, auto dishOfFrame) {
+        for (const auto& ready : machine.m_objects) {
             if (!ready) continue;
             if (handOver(*ready)) return true;
             if (Waiting(*ready) && Fits(*ready, *item)) ++supply;
         }
-        for (const platform::Ref<CookieFrameObject>& frame : cookies->m_frameObjects) {
+        for (const auto& frame : machine.m_frameObjects) {
             if (!frame || frame->CookieStatus != CookieStatus::Play) continue;
             const bool placed =
-                std::any_of(cookies->m_objects.begin(), cookies->m_objects.end(),
-                            [&](const auto& d) { return d && d->cookieFrameObject() == frame.get(); });
-            if (!placed && CookieOf(*cookies, frame->drinkData()) == dish) ++supply;
+                std::any_of(machine.m_objects.begin(), machine.m_objects.end(),
+                            [&](const auto& d) { return d && ((*d).*frameOf)() == frame.get(); });
+            if (!placed && dishOfFrame(*frame) == dish) ++supply;
         }
+        return false;
+    };
+    if (cookies) {
+        if (frameSupply(*cookies, &CookieObject::cookieFrameObject,
+                        [&](const CookieFrameObject& f) { return CookieOf(*cookies, f.drinkData()); }))
+            return true;
     } else if (icecreams) {
         for (const platform::Ref<IcecreamObject>& ready : icecreams->m_icecreamObjects) {
             if (!ready) continue;
@@ -889,21 +897,11 @@ bool ScriptedPlayer::PlanSideDish(GuestObject& guest, const std::shared_ptr<Reci
                 (Waiting(*ready) ? Fits(*ready, *item) : DishOf(*ready) == dish))
                 ++supply;
         }
-    } else {
-        for (const platform::Ref<TanghuruObject>& ready : skewers->m_objects) {
-            if (!ready) continue;
-            if (handOver(*ready)) return true;
-            if (Waiting(*ready) && Fits(*ready, *item)) ++supply;
-        }
-        for (const platform::Ref<TanghuruFrameObject>& frame : skewers->m_frameObjects) {
-            if (!frame || frame->CookieStatus != CookieStatus::Play) continue;
-            const bool placed =
-                std::any_of(skewers->m_objects.begin(), skewers->m_objects.end(),
-                            [&](const auto& d) { return d && d->tanghuruFrameObject() == frame.get(); });
-            const BasketObject* from = frame->selectBasketObject();
-            if (!placed && from && from->MaterialData() && from->MaterialData()->TanghuruID() == dish)
-                ++supply;
-        }
+    } else if (frameSupply(*skewers, &TanghuruObject::tanghuruFrameObject, [](const TanghuruFrameObject& f) {
+                   const BasketObject* from = f.selectBasketObject();
+                   return from && from->MaterialData() ? from->MaterialData()->TanghuruID() : 0;
+               })) {
+        return true;
     }
     // One is on its way for this order.
     if (rank < supply) return false;
