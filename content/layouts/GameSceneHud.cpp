@@ -235,17 +235,9 @@ void WealthEffects(SceneObject& root) {
 }  // namespace
 
 platform::Transform* BuildUI() {
-    SceneObject* root = SceneObject::Create("UIRoot", nullptr, SceneObject::kUILayer);
-    auto* uiRoot = root->AddComponent<platform::UIRoot>();
-    uiRoot->manualHeight(640);
-    SceneObject* camObj = Child(*root, "UICamera");
-    auto* camera = camObj->AddComponent<platform::Camera>();
-    camera->isUICamera(true);
-    auto* manager = root->AddComponent<UIManager>();
-    manager->uiRoot = uiRoot;
-    manager->uiCamera = camera;
-    manager->ManualHeight = 640;
-    manager->ManualWidth = 1136;
+    UIManager* manager = SceneUIRoot();
+    SceneObject* root = manager->sceneObject();
+    SceneObject* camObj = manager->uiCamera->sceneObject();
 
     platform::Transform* goldIcon = Hud(*root);
     CandyAlerts(*root);

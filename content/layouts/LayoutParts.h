@@ -3,15 +3,18 @@
 #include <string_view>
 
 #include "platform/base/Vector.h"
+#include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UITexture.h"
 #include "services/PopupUI.h"
+#include "services/UIManager.h"
 
 // Small builders every UI template shares.
 namespace Tollbrook::Layouts {
@@ -80,6 +83,24 @@ inline platform::SceneObject* PopupFrame(platform::SceneObject& root, PopupUI& p
     popup.boxArea = box->transform();
     Sprite(*Child(*box, "Frame"), "popup_bg", width, height, 1);
     return box;
+}
+
+// A scene's UI root on the UI layer: the 1136 x 640 design screen with its UI camera (the popup parent) and
+// the UI manager; returns the manager, whose object is the root.
+inline UIManager* SceneUIRoot() {
+    platform::SceneObject* root =
+        platform::SceneObject::Create("UIRoot", nullptr, platform::SceneObject::kUILayer);
+    auto* uiRoot = root->AddComponent<platform::UIRoot>();
+    uiRoot->manualHeight(640);
+    platform::SceneObject* camObj = Child(*root, "UICamera");
+    auto* camera = camObj->AddComponent<platform::Camera>();
+    camera->isUICamera(true);
+    auto* manager = root->AddComponent<UIManager>();
+    manager->uiRoot = uiRoot;
+    manager->uiCamera = camera;
+    manager->ManualHeight = 640;
+    manager->ManualWidth = 1136;
+    return manager;
 }
 
 }  // namespace Tollbrook::Layouts

@@ -150,17 +150,8 @@ void BuildLobbyScene() {
     cam->transform()->position({0, 0, -10});
     cam->AddComponent<platform::Camera>()->orthographicSize(3.2f);
 
-    SceneObject* root = SceneObject::Create("UIRoot", nullptr, SceneObject::kUILayer);
-    auto* uiRoot = root->AddComponent<platform::UIRoot>();
-    uiRoot->manualHeight(640);
-    SceneObject* camObj = Child(*root, "UICamera");
-    auto* camera = camObj->AddComponent<platform::Camera>();
-    camera->isUICamera(true);
-    auto* manager = root->AddComponent<UIManager>();
-    manager->uiRoot = uiRoot;
-    manager->uiCamera = camera;
-    manager->ManualHeight = 640;
-    manager->ManualWidth = 1136;
+    UIManager* manager = SceneUIRoot();
+    SceneObject* camObj = manager->uiCamera->sceneObject();
 
     SceneObject* lobbyObj = Child(*camObj, "Lobby");
     auto* lobby = lobbyObj->AddComponent<LobbyUI>();
