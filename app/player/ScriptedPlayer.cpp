@@ -482,6 +482,15 @@ bool ScriptedPlayer::PlanRefills(bool onlyNeeded) {
     return false;
 }
 
+bool ScriptedPlayer::RefillIfWaiting(BasketObject& basket) {
+    // Empty and waiting for its refill tap; otherwise it pours or refills: other work goes first.
+    const RefillObject* prompt = basket.m_refillObject.get();
+    if (!basket.Basket() || basket.Basket()->Value() > 0 || !prompt || prompt->Status != CommonStatus::Play)
+        return false;
+    PlanBasketRefill(basket);
+    return true;
+}
+
 void ScriptedPlayer::PlanBasketRefill(BasketObject& basket) {
     const platform::Ref<BasketObject> b(&basket);
     Tap(
@@ -709,15 +718,7 @@ bool ScriptedPlayer::PlanFruit(BlenderObject& b, const DrinkData* drink, std::st
     const int fruit = want.ids[have.size];
     BasketObject* basket = scene->GetBasketObject(fruit);
     if (!basket || !Shown(basket->sceneObject())) return false;
-    if (basket->GetCommonStatus() != CommonStatus::Valid) {
-        // Empty and waiting for its refill tap; otherwise it pours or refills: other work goes first.
-        const RefillObject* prompt = basket->m_refillObject.get();
-        if (!basket->Basket() || basket->Basket()->Value() > 0 || !prompt ||
-            prompt->Status != CommonStatus::Play)
-            return false;
-        PlanBasketRefill(*basket);
-        return true;
-    }
+    if (basket->GetCommonStatus() != CommonStatus::Valid) return RefillIfWaiting(*basket);
     const platform::Ref<BasketObject> from(basket);
     const std::string name = "fruit " + std::to_string(fruit) + " into " +
                              std::string(b.sceneObject()->name()) + " for " + std::string(who);
@@ -969,14 +970,7 @@ bool ScriptedPlayer::PlanSideDish(GuestObject& guest, const std::shared_ptr<Reci
         if (!basket || !Shown(basket->sceneObject()) || !basket->MaterialData() ||
             basket->MaterialData()->TanghuruID() != dish)
             continue;
-        if (basket->GetCommonStatus() != CommonStatus::Valid) {
-            const RefillObject* prompt = basket->m_refillObject.get();
-            if (!basket->Basket() || basket->Basket()->Value() > 0 || !prompt ||
-                prompt->Status != CommonStatus::Play)
-                return false;
-            PlanBasketRefill(*basket);
-            return true;
-        }
+        if (basket->GetCommonStatus() != CommonStatus::Valid) return RefillIfWaiting(*basket);
         const platform::Ref<BasketObject> from(basket);
         const platform::Ref<TanghuruFrameObject> f(frame);
         const platform::Ref<TanghuruMachineObject> machine(skewers);

@@ -119,6 +119,8 @@ private:
     bool PlanRefills(bool onlyNeeded);
     // Taps an empty basket's refill prompt; the refill itself is watched in the background.
     void PlanBasketRefill(BasketObject& basket);
+    // For a basket not ready to drag: taps its refill when it is empty and waiting (true), else false.
+    bool RefillIfWaiting(BasketObject& basket);
     bool PlanItems();
     // The first action the item needs now; false when it waits (its drinks mix) or cannot be served in time.
     bool PlanItem(GuestObject& guest, const std::shared_ptr<Recipe>& item, double secondsLeft);
