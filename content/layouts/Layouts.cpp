@@ -13,6 +13,11 @@ void RegisterAll(platform::World& world) {
     RegisterTransitionLayouts(world);
     RegisterLogSenderLayout(world);
     RegisterGameScene(world);
+    // Before the lobby, which fills the screens still missing with stand-ins.
+    RegisterUpgradeLayouts(world);
+    RegisterVipLayouts(world);
+    RegisterTownPopupLayouts(world);
+    RegisterBoosterLayouts(world);
     RegisterLobbyScene(world);
     RegisterWalletLayouts(world);
     RegisterShopLayouts(world);

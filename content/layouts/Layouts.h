@@ -74,4 +74,16 @@ void RegisterLobbyScene(platform::World& world);
 // popup and the package detail popups of both kinds.
 void RegisterShopLayouts(platform::World& world);
 
+// The equipment upgrade popup ("QB/Popup/UpgradePopup") and its cells.
+void RegisterUpgradeLayouts(platform::World& world);
+
+// The VIP screens: the collection, the level-up, the invitation and its result popups.
+void RegisterVipLayouts(platform::World& world);
+
+// The town panel's town upgrade and town quest popups.
+void RegisterTownPopupLayouts(platform::World& world);
+
+// The town panel's booster popup.
+void RegisterBoosterLayouts(platform::World& world);
+
 }  // namespace Tollbrook::Layouts
