@@ -53,13 +53,57 @@ bool Affords(const Town& town) {
 
 }  // namespace
 
-ScreenPlayer::ScreenPlayer(Log log) : m_log(std::move(log)) {}
+ScreenPlayer::ScreenPlayer(LogSink log) : m_log(std::move(log)), m_errands(MakeLobbyErrands()) {}
+
+void ScreenPlayer::Log(const std::string& line) {
+    if (m_log) m_log(line);
+}
+
+PopupUI* ScreenPlayer::SettledPopup() {
+    PopupUI* popup = TopPopup();
+    if (!popup) return nullptr;
+    if (popup != m_popup.get()) {
+        m_popup = platform::Ref<PopupUI>(popup);
+        m_popupSince = m_now;
+    }
+    return m_now - m_popupSince < kPopupSettleSeconds ? nullptr : popup;
+}
+
+bool ScreenPlayer::RunErrands(LobbyUI& lobby) {
+    if (!m_errandRunning) {
+        if (m_errandAt >= m_errands.size()) return false;
+        m_errands[m_errandAt]->Begin();
+        m_errandRunning = true;
+        m_errandWaitSince = -1;
+    }
+    LobbyErrand& errand = *m_errands[m_errandAt];
+    switch (errand.Next(lobby, *this)) {
+        case LobbyErrand::Step::Acted:
+            m_errandWaitSince = -1;
+            break;
+        case LobbyErrand::Step::Wait:
+            if (m_errandWaitSince < 0) m_errandWaitSince = m_now;
+            if (m_now - m_errandWaitSince > kAnswerSeconds)
+                throw PlayerStopped("lobby: " + std::string(errand.name()) + " waited more than " +
+                                    std::to_string(static_cast<int>(kAnswerSeconds)) + " s");
+            break;
+        case LobbyErrand::Step::Done:
+            m_errandRunning = false;
+            ++m_errandAt;
+            break;
+    }
+    return true;
+}
 
 void ScreenPlayer::Enter(std::string_view scene) {
     m_scene = std::string(scene);
     m_sceneSince = m_now;
     m_scenes.push_back(m_scene);
-    if (m_log) m_log("scene: " + m_scene);
+    if (m_scene == kLobbyScene) {
+        m_errandAt = 0;
+        m_errandRunning = false;
+    }
+    Log("scene: " + m_scene);
 }
 
 void ScreenPlayer::Tap(platform::Transform& root, std::string_view name, std::string step,
@@ -133,13 +177,15 @@ void ScreenPlayer::Update(double now) {
 
 void ScreenPlayer::PlayLobby(LobbyUI& lobby) {
     if (platform::Application::current().scenes().switchPending()) return;
-    if (PopupUI* popup = TopPopup()) {
-        // Start-up popups and the story of a new town: read once they stand still, then closed.
-        if (popup != m_popup.get()) {
-            m_popup = platform::Ref<PopupUI>(popup);
-            m_popupSince = m_now;
-        }
-        if (m_now - m_popupSince < kPopupSettleSeconds) return;
+    if (m_errandRunning) {
+        RunErrands(lobby);
+        return;
+    }
+    if (TopPopup()) {
+        // Start-up popups, the story of a new town and what an errand left open: read once they stand
+        // still, then closed.
+        PopupUI* popup = SettledPopup();
+        if (!popup) return;
         platform::Ref<PopupUI> watched(popup);
         platform::Transform& box = *popup->sceneObject()->transform();
         const std::string name = popup->sceneObject()->name();
@@ -185,13 +231,14 @@ void ScreenPlayer::PlayLobby(LobbyUI& lobby) {
         Tap(*lobby.m_buyButtonObject->transform(), lobby.m_buyButtonObject->name(),
             "lobby: buy town " + std::to_string(want), [bought] { return bought->isPurchase(); });
         ++m_townsBought;
-        if (m_log) m_log("lobby: bought town " + std::to_string(want));
+        Log("lobby: bought town " + std::to_string(want));
         m_deadline = m_now + kAnswerSeconds;
         m_answered = [bought, this, since = m_now] {
             return bought->isPurchase() && m_now - since > kAfterPurchaseSeconds;
         };
         return;
     }
+    if (RunErrands(lobby)) return;
     if (!Shows(lobby.m_startButtonObject)) throw PlayerStopped("lobby: the owned town shows no start button");
     Tap(*lobby.m_startButtonObject->transform(), lobby.m_startButtonObject->name(),
         "lobby: start town " + std::to_string(want),

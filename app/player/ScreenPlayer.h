@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/base/Vector.h"
 #include "platform/core/Ref.h"
+#include "player/LobbyErrand.h"
 
 namespace platform {
 class Transform;
@@ -21,14 +23,15 @@ namespace Tollbrook::Player {
 
 // Plays the screens around the shift as a person would: it waits out the logo, taps through the intro and
 // the title, closes the lobby's start-up popups, buys the next town when the wallet allows and its days are
-// met, turns the ring to the town it plays and taps its start button. Like the shift player it reads the
+// met, turns the ring to the town it plays, runs its errands there (one visit each, in order) and taps the
+// start button. Like the shift player it reads the
 // scene and acts only by queueing taps; a tap waits until the screen answered, and a screen that does not
 // answer in time stops the run (PlayerStopped).
-class ScreenPlayer {
+class ScreenPlayer : private ErrandContext {
 public:
-    using Log = std::function<void(const std::string&)>;
+    using LogSink = std::function<void(const std::string&)>;
 
-    explicit ScreenPlayer(Log log = {});
+    explicit ScreenPlayer(LogSink log = {});
     ScreenPlayer(const ScreenPlayer&) = delete;
     ScreenPlayer& operator=(const ScreenPlayer&) = delete;
 
@@ -48,13 +51,17 @@ public:
 
 private:
     void Enter(std::string_view scene);
-    void PlayLobby(LobbyUI& lobby);
-    // Queues a tap on the named object under `root` (through the UI camera); the tap's wait ends when
-    // `answered` holds. Throws PlayerStopped when the object is missing.
+    // ErrandContext: what the lobby's errands may do.
+    double now() const override { return m_now; }
     void Tap(platform::Transform& root, std::string_view name, std::string step,
-             std::function<bool()> answered);
+             std::function<bool()> answered) override;
+    PopupUI* SettledPopup() override;
+    void Log(const std::string& line) override;
+    // Runs the current errand's step, or starts the next errand; false when this visit's errands are done.
+    bool RunErrands(LobbyUI& lobby);
+    void PlayLobby(LobbyUI& lobby);
 
-    Log m_log;
+    LogSink m_log;
     std::vector<std::string> m_scenes;
     std::string m_scene;
     double m_now = 0;
@@ -68,6 +75,11 @@ private:
     // The top popup as last seen, and since when it shows.
     platform::Ref<PopupUI> m_popup;
     double m_popupSince = 0;
+    // The lobby visit's errands: the current one, whether it has begun, and since when it only waits.
+    std::vector<std::unique_ptr<LobbyErrand>> m_errands;
+    size_t m_errandAt = 0;
+    bool m_errandRunning = false;
+    double m_errandWaitSince = -1;
     int m_townsBought = 0;
     int m_shiftsStarted = 0;
 };
