@@ -9,19 +9,20 @@ namespace Tollbrook {
 
 class Town;
 
-// The town a town popup (interior upgrades, quests, boosters) works on.
+// The town whose interior the town upgrade popup shows.
 class TownUpgradePopupData : public PopupData {
 public:
-    explicit TownUpgradePopupData(std::shared_ptr<Town> owner) : town(std::move(owner)) {}
-    std::shared_ptr<Tollbrook::Town> town;
+    explicit TownUpgradePopupData(std::shared_ptr<Tollbrook::Town> town) : Town(std::move(town)) {}
+    std::shared_ptr<Tollbrook::Town> Town;
 };
 
+// The town whose records and quests the town quest popup shows.
 class TownQuestPopupData : public PopupData {
 public:
-    TownQuestPopupData(std::shared_ptr<Town> owner, std::function<void()> onRefesh)
-        : town(std::move(owner)), OnRefesh(std::move(onRefesh)) {}
-    std::shared_ptr<Tollbrook::Town> town;
-    // Run when a quest reward changed what the opener shows.
+    TownQuestPopupData(std::shared_ptr<Tollbrook::Town> town, std::function<void()> onRefresh)
+        : Town(std::move(town)), OnRefesh(std::move(onRefresh)) {}
+    std::shared_ptr<Tollbrook::Town> Town;
+    // Run after every claimed quest reward, so the opener redraws its progress and badge; may be empty.
     std::function<void()> OnRefesh;
 };
 
