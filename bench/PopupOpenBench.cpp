@@ -38,6 +38,7 @@ struct PopupRow {
 constexpr PopupRow kRows[] = {
     {"Shop", "ShopButton", PopupType::ShopPopup},
     {"Booster", "BoosterButton", PopupType::BoosterPurchasePopup},
+    {"Upgrade", "UpgradeButton", PopupType::UpgradePopup},
 };
 
 // Frames a popup may take to appear before the row fails: a tap is two frames, a slow open a few more.
