@@ -39,6 +39,8 @@ constexpr PopupRow kRows[] = {
     {"Shop", "ShopButton", PopupType::ShopPopup},
     {"Booster", "BoosterButton", PopupType::BoosterPurchasePopup},
     {"Upgrade", "UpgradeButton", PopupType::UpgradePopup},
+    {"TownUpgrade", "TownUpgradeButton", PopupType::TownUpgradePopup},
+    {"TownQuest", "TownQuestButton", PopupType::TownQuestPopup},
 };
 
 // Frames a popup may take to appear before the row fails: a tap is two frames, a slow open a few more.
