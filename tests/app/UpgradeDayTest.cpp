@@ -1,0 +1,152 @@
+// The upgrade screen between two days, through the headless host from the first scene: the scripted player
+// buys an upgrade by taps and the next shift uses it; a short payment opens the shop prompt and pays nothing.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Config.h"
+#include "meta/LobbyUI.h"
+#include "meta/UpgradeCell.h"
+#include "meta/UpgradePopup.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "platform/testing/TestApplication.h"
+#include "player/HeadlessHost.h"
+#include "player/UpgradeErrand.h"
+#include "progression/EnchantManager.h"
+#include "progression/Wealth.h"
+#include "services/PopupUI.h"
+#include "shift/GameLayer.h"
+#include "shift/stations/BlenderObject.h"
+
+namespace Tollbrook::Player {
+namespace {
+
+std::string ContentRoot() {
+    const char* root = std::getenv("KW_CONTENT_ROOT");
+    return root ? root : "";
+}
+
+struct UpgradeDay : ::testing::Test {
+    platform::TestApplication t{platform::TestOptions{ContentRoot(), 3}};
+    std::unique_ptr<HeadlessHost> host;
+    std::vector<std::string> lines;
+
+    void SetUp() override {
+        HeadlessHost::ResetProcessState();
+        HostOptions options;
+        options.fromFirstScene = true;
+        options.tick = [this] { t.Step(); };
+        options.log = [this](const std::string& line) { lines.push_back(line); };
+        host = std::make_unique<HeadlessHost>(t.app(), std::move(options));
+        ASSERT_TRUE(host->RunUntil(
+            [] {
+                const LobbyUI* lobby = platform::World::current().FindFirstActive<LobbyUI>();
+                return lobby && lobby->selectTown();
+            },
+            300));
+    }
+    void TearDown() override {
+        host.reset();
+        HeadlessHost::ResetProcessState();
+    }
+
+    // A player who has raised every upgrade to its top but the blenders, which stand at `blenders`.
+    static void OnlyBlendersLeft(int blenders) {
+        for (const auto& [id, ee] : EnchantManager::Instance()->Dict())
+            if (ee && ee->EnchantEntityData()) ee->Enchant(ee->EnchantEntityData()->MaxLevel());
+        EnchantManager::Instance()->Get(Config::ENCHANT_ID_BLENDER_QUANTITY)->Enchant(blenders);
+    }
+    static void Wallet(int64_t gold, int32_t diamond) {
+        Wealth::Instance()->Gold(gold);
+        Wealth::Instance()->Diamond(diamond);
+    }
+    static int BlendersShown() {
+        GameLayer* layer = GameLayer::Instance();
+        if (!layer) return -1;
+        int shown = 0;
+        for (const auto& blender : layer->m_blenderObjects)
+            if (blender && blender->m_rootObject && blender->m_rootObject->activeSelf()) ++shown;
+        return shown;
+    }
+    bool Logged(const std::string& text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(UpgradeDay, AnUpgradeInTwoCurrenciesTakenByTapsAddsABlenderToTheNextShift) {
+    OnlyBlendersLeft(1);
+    const std::shared_ptr<EnchantEntity> blenders =
+        EnchantManager::Instance()->Get(Config::ENCHANT_ID_BLENDER_QUANTITY);
+    // Level 1 to 2 costs 5000 gold and 30 diamonds; the next town's gold stays in the wallet.
+    const int64_t reserve = UpgradeErrand::Reserve();
+    ASSERT_GT(reserve, 0);
+    Wallet(5000 + reserve, 31);
+
+    ASSERT_TRUE(host->RunUntil([&] { return blenders->Enchant() == 2; }, 120));
+    EXPECT_EQ(Wealth::Instance()->Gold(), reserve);
+    EXPECT_EQ(Wealth::Instance()->Diamond(), 1);
+    EXPECT_TRUE(Logged("lobby: upgraded Blenders Blenders to level 2 for 5000 gold + 30 diamonds"));
+
+    ASSERT_TRUE(host->RunUntil(
+        [] { return platform::SceneManager::activeSceneName() == "Game" && GameLayer::Instance(); }, 120));
+    t.RunFor(1.0);
+    EXPECT_EQ(BlendersShown(), 3);
+    EXPECT_EQ(blenders->Enchant(), 2);
+}
+
+TEST_F(UpgradeDay, TheErrandKeepsTheNextTownsGold) {
+    OnlyBlendersLeft(1);
+    const std::shared_ptr<EnchantEntity> blenders =
+        EnchantManager::Instance()->Get(Config::ENCHANT_ID_BLENDER_QUANTITY);
+    const int64_t reserve = UpgradeErrand::Reserve();
+    Wallet(5000 + reserve - 1, 30);
+
+    ASSERT_TRUE(host->RunUntil(
+        [] { return platform::SceneManager::activeSceneName() == "Game" && GameLayer::Instance(); }, 120));
+    t.RunFor(1.0);
+    EXPECT_EQ(blenders->Enchant(), 1);
+    EXPECT_EQ(Wealth::Instance()->Gold(), 5000 + reserve - 1);
+    EXPECT_FALSE(Logged("lobby: upgraded"));
+    EXPECT_EQ(BlendersShown(), 2);
+}
+
+TEST_F(UpgradeDay, AShortPaymentTappedOnTheScreenOpensTheShopPromptAndPaysNothing) {
+    // A person at the lobby, without the scripted player.
+    t.RunFor(2.0);
+    PopupUI::HideAllPopup();
+    t.RunFor(1.0);
+    OnlyBlendersLeft(1);
+    Wallet(100000, 29);
+    LobbyUI* lobby = platform::World::current().FindFirstActive<LobbyUI>();
+    ASSERT_NE(lobby, nullptr);
+    t.TapNamed(*lobby->sceneObject()->transform(), "UpgradeButton");
+    t.RunFor(1.0);
+    const auto& stack = PopupUI::popupStack();
+    ASSERT_FALSE(stack.empty());
+    auto* popup = dynamic_cast<UpgradePopup*>(stack.back().get());
+    ASSERT_NE(popup, nullptr);
+    // The blenders are the table's first row, shown on opening.
+    UpgradeCell* row = popup->m_upgradeCells[0].get();
+    ASSERT_TRUE(row && row->enchantEntity());
+    ASSERT_EQ(row->enchantEntity()->ID(), Config::ENCHANT_ID_BLENDER_QUANTITY);
+
+    t.TapNamed(*row->sceneObject()->transform(), "UpgradeButton");
+    t.RunFor(1.0);
+    EXPECT_NE(PopupUI::popupStack().back().get(), popup);
+    const PopupType prompt = PopupUI::popupStack().back()->popupType();
+    EXPECT_TRUE(prompt == PopupType::ShopInducePopup || prompt == PopupType::ShopDetailPopupJewel)
+        << EnumName(prompt);
+    EXPECT_EQ(Wealth::Instance()->Gold(), 100000);
+    EXPECT_EQ(Wealth::Instance()->Diamond(), 29);
+    EXPECT_EQ(EnchantManager::Instance()->Get(Config::ENCHANT_ID_BLENDER_QUANTITY)->Enchant(), 1);
+}
+
+}  // namespace
+}  // namespace Tollbrook::Player
