@@ -1,5 +1,6 @@
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/ObjectTemplate.h"
 #include "foundation/Util.h"
@@ -13,12 +14,22 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISprite.h"
 #include "services/PopupType.h"
 #include "services/PopupUI.h"
 #include "shop/ShopDetailPopup.h"
+#include "shop/ShopDiaCell.h"
+#include "shop/ShopGoldCell.h"
 #include "shop/ShopInducePopup.h"
+#include "shop/ShopLayer.h"
+#include "shop/ShopOtherCell.h"
+#include "shop/ShopPackageCell.h"
 #include "shop/ShopPopup.h"
+#include "shop/ShopStarGemCell.h"
 #include "widgets/ScrollViewGrid.h"
+#include "widgets/vyToggleButtonsB.h"
 #include "widgets/vyUIButton.h"
 
 namespace Tollbrook::Layouts {
@@ -33,11 +44,119 @@ using platform::Vector3;
 constexpr int kPackagePictures = 2;
 constexpr float kContentCellWidth = 130;
 
-// The shop stands in with its dimming and close button until its tabs and cells exist.
+// A vyUIButton over a Button: the normal and locked looks, its collider, an icon and a value label.
+vyUIButton* Looks(SceneObject& button, std::string_view normal, std::string_view locked, bool withIcon) {
+    auto* looks = button.AddComponent<vyUIButton>();
+    looks->m_bgSprite = button.GetComponent<platform::UISprite>();
+    looks->m_collider = button.GetComponent<platform::BoxCollider2D>();
+    looks->m_normalSpriteName = std::string(normal);
+    looks->m_lockSpriteName = std::string(locked);
+    if (withIcon) looks->m_iconSprite = Sprite(*Child(button, "Icon", {-50, 0, 0}), "icon_ad", 40, 40, 6);
+    looks->m_valueLabel = Label(button, "Value", {withIcon ? 20.0f : 0.0f, 0, 0}, 24, 6);
+    return looks;
+}
+
+constexpr int kCellWidth = 180;
+constexpr int kCellHeight = 230;
+constexpr int kTabs = 5;
+
+// What every cell kind shares: frame, icon, name, bonus tag and the buy button bound to `onClick`.
+template <class Cell>
+Cell* BaseCell(SceneObject& root, bool buttonIcon) {
+    root.layer(SceneObject::kUILayer);
+    auto* cell = root.AddComponent<Cell>();
+    Sprite(*Child(root, "Frame"), "toast_bg", kCellWidth - 10, kCellHeight - 10, 4);
+    cell->m_iconSprite = Sprite(*Child(root, "Icon", {0, 40, 0}), "popup_bg", 100, 100, 5);
+    cell->m_nameLabel = Label(root, "Name", {0, -30, 0}, 20, 6);
+    SceneObject* bonus = Child(root, "Bonus", {-55, 95, 0});
+    Sprite(*bonus, "popup_bg", 70, 34, 6);
+    cell->m_bonusObject = bonus;
+    cell->m_bonusValueLabel = Label(*bonus, "Value", {}, 18, 7);
+    SceneObject* button = Button(root, "BuyButton", "btn_ok", {0, -85, 0}, 150, 52, cell, "onClick");
+    cell->m_button = Looks(*button, "btn_ok", "btn_cancel", buttonIcon);
+    return cell;
+}
+
+void BuildOtherCell(SceneObject& root) {
+    auto* cell = BaseCell<ShopOtherCell>(root, true);
+    SceneObject* limit = Child(root, "Limit", {0, -52, 0});
+    cell->m_limitObject = limit;
+    cell->m_lockLabel = Label(*limit, "Text", {}, 16, 6);
+}
+
+void BuildPackageCell(SceneObject& root) {
+    auto* cell = BaseCell<ShopPackageCell>(root, false);
+    cell->m_bgSprite = root.transform()->Find("Frame")->sceneObject()->GetComponent<platform::UISprite>();
+    cell->m_lockLabel = Label(root, "Limit", {0, -52, 0}, 16, 6);
+    Button(root, "InfoButton", "btn_ok", {65, 95, 0}, 40, 40, cell, "onClickInfo");
+}
+
+template <class Cell>
+void BuildPlainCell(SceneObject& root) {
+    BaseCell<Cell>(root, false);
+}
+
+// One tab's list: a clipped panel with a vertical scroll view over a grid of the tab's cells.
+template <class Layer>
+ShopLayer* BuildLayer(SceneObject& box, std::string_view name, ObjectTemplate cell) {
+    SceneObject* obj = Child(box, name, {0, -40, 0});
+    auto* layer = obj->AddComponent<Layer>();
+    layer->m_panel = obj->AddComponent<platform::UIPanel>();
+    auto* holder = obj->AddComponent<ScrollViewGrid>();
+    platform::UIScrollView* scroll = obj->AddComponent<platform::UIScrollView>();
+    scroll->movement(platform::UIScrollView::Movement::Vertical);
+    holder->scrollView = scroll;
+    SceneObject* gridObj = Child(*obj, "Grid", {-360, 130, 0});
+    platform::UIGrid* grid = gridObj->AddComponent<platform::UIGrid>();
+    grid->arrangement(platform::UIGrid::Arrangement::Horizontal);
+    grid->maxPerLine(5);
+    grid->cellWidth(kCellWidth);
+    grid->cellHeight(kCellHeight);
+    // Cells are copied when the tab first shows; lay them out before the next frame is drawn.
+    grid->repositionNow(true);
+    holder->m_grid = grid;
+    holder->scrollViewItem = std::move(cell);
+    layer->m_gird = holder;
+    obj->SetActive(false);
+    return layer;
+}
+
 void BuildShopPopup(SceneObject& root) {
     auto* popup = root.AddComponent<ShopPopup>();
-    SceneObject* box = PopupFrame(root, *popup, 900, 560);
-    Button(*box, "Close", "btn_close", {420, 250, 0}, 64, 64, popup, "PlaySoundHideUI");
+    SceneObject* box = PopupFrame(root, *popup, 960, 580);
+
+    popup->m_layers.emplace_back(
+        BuildLayer<ShopOtherLayer>(*box, "OtherLayer", ObjectTemplate("ShopOtherCell", BuildOtherCell)));
+    popup->m_layers.emplace_back(BuildLayer<ShopPackageLayer>(
+        *box, "PackageLayer", ObjectTemplate("ShopPackageCell", BuildPackageCell)));
+    popup->m_layers.emplace_back(BuildLayer<ShopStarGemLayer>(
+        *box, "StarGemLayer", ObjectTemplate("ShopStarGemCell", BuildPlainCell<ShopStarGemCell>)));
+    popup->m_layers.emplace_back(BuildLayer<ShopDiaLayer>(
+        *box, "DiaLayer", ObjectTemplate("ShopDiaCell", BuildPlainCell<ShopDiaCell>)));
+    popup->m_layers.emplace_back(BuildLayer<ShopGoldLayer>(
+        *box, "GoldLayer", ObjectTemplate("ShopGoldCell", BuildPlainCell<ShopGoldCell>)));
+
+    // The tab bar, in ShopMenuType order.
+    SceneObject* tabsObj = Child(*box, "Tabs", {-320, 240, 0});
+    auto* menu = tabsObj->AddComponent<vyToggleButtonsB>();
+    constexpr std::string_view kTabNames[kTabs] = {"Free", "Package", "StarGem", "Diamond", "Gold"};
+    for (int i = 0; i < kTabs; ++i) {
+        SceneObject* tab =
+            Child(*tabsObj, std::string(kTabNames[i]) + "Tab", {static_cast<float>(i) * 150, 0, 0});
+        Sprite(*tab, "btn_ok", 140, 56, 5);
+        tab->AddComponent<platform::BoxCollider2D>()->size({140, 56});
+        vyUIButton* looks = Looks(*tab, "btn_ok", "btn_cancel", false);
+        looks->m_valueLabel->text(kTabNames[i]);
+        tab->AddComponent<platform::UIButton>()->onClick.emplace_back(looks, "onClick");
+        const platform::Ref<vyToggleButtonsB> bar(menu);
+        looks->OnClick = [bar](vyUIButton* b) {
+            if (vyToggleButtonsB* m = bar.get()) m->onClick(b);
+        };
+        menu->m_buttons.emplace_back(looks);
+    }
+    popup->m_menu = menu;
+
+    Button(*box, "Close", "btn_close", {450, 260, 0}, 64, 64, popup, "PlaySoundHideUI");
 }
 
 void BuildShopInducePopup(SceneObject& root) {

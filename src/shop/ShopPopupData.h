@@ -8,9 +8,9 @@ namespace Tollbrook {
 // Which tab the shop opens at.
 class ShopPopupData : public PopupData {
 public:
-    explicit ShopPopupData(ShopMenuType menuType) : type(menuType) {}
+    explicit ShopPopupData(ShopMenuType tabMenu) : TabMenu(tabMenu) {}
 
-    ShopMenuType type;
+    ShopMenuType TabMenu = ShopMenuType::None;
 };
 
 }  // namespace Tollbrook

@@ -1,0 +1,12 @@
+#include "shop/ShopGoldCell.h"
+
+#include "platform/base/Formatter.h"
+
+namespace Tollbrook {
+
+void ShopGoldCell::Show(const Tollbrook::ShopData* data) {
+    ShopCell::Show(data);
+    if (data && m_button) m_button->SetValue(platform::Formatter::Format("{0}", data->Price()));
+}
+
+}  // namespace Tollbrook
