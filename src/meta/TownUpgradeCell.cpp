@@ -34,8 +34,9 @@ void TownUpgradeCell::ShowEmpty() {
 std::optional<std::vector<Wealth::PriceLine>> TownUpgradeCell::NextPrice() const {
     if (!m_ee || m_ee->Max()) return std::nullopt;
     std::vector<Wealth::PriceLine> lines;
-    if (!m_ee->CurrentEnchantWealthTypes() || !m_ee->CurrentEnchantPrice(lines) || lines.empty())
-        return std::nullopt;
+    // A level without price lines costs nothing, as the upgrade records have it; currencies without
+    // amounts are no known price.
+    if (!m_ee->CurrentEnchantPrice(lines)) return std::nullopt;
     for (const Wealth::PriceLine& line : lines)
         if (line.value < 0) return std::nullopt;
     return lines;
@@ -60,7 +61,7 @@ void TownUpgradeCell::Refresh() {
     if (!m_ee) return;
     const std::optional<std::vector<Wealth::PriceLine>> price = NextPrice();
     if (m_rewardWealthListUI) {
-        if (price)
+        if (price && !price->empty())
             m_rewardWealthListUI->Show(*m_ee->CurrentEnchantWealthTypes(), *m_ee->CurrentEnchantPrices());
         else
             m_rewardWealthListUI->Hide();

@@ -51,8 +51,8 @@ public:
     // falls short and changes nothing.
     void onClickUpgrade();
 
-    // The next level's price, or nothing when there is none to pay: the last level, no record or row, or a
-    // price the row does not spell out (never taken as free).
+    // The next level's price lines (none for a free level), or nothing when the level cannot be bought: the
+    // last level, no record or row, or currencies without amounts.
     [[nodiscard]] std::optional<std::vector<Wealth::PriceLine>> NextPrice() const;
     // The first currency of the price the wallet does not cover, counting repeated lines together.
     [[nodiscard]] static std::optional<WealthType> FirstShort(const std::vector<Wealth::PriceLine>& price);

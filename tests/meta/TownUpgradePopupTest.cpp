@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "TownPopupTestScene.h"
+#include "platform/testing/TempFolder.h"
 #include "progression/EnchantEntity.h"
+#include "progression/tables/EnchantEntityTable.h"
 #include "progression/tables/TownData.h"
 #include "progression/tables/TownTable.h"
 
@@ -176,6 +178,66 @@ TEST(TownUpgradePopup, ItemsWithoutARecordOrRowShowDisabledAndNeverCharge) {
     EXPECT_EQ(Wealth::Instance()->Gold(), 100000);
     EXPECT_EQ(TownPopupTestScene::Upgrades(1), 0);
     EXPECT_TRUE(s.prompts.empty());
+}
+
+// Upgrade rows of a small content folder: one whose last level still lists a price, one whose price names
+// currencies without amounts, one without price lines.
+class TownUpgradeCellRows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::ProcessState::ResetAll();
+        m_app = std::make_unique<platform::TestApplication>(
+            platform::TestOptions{.contentRoot = m_content.path()});
+        m_content.Write(std::string(EnchantEntityTable::tableName) + ".txt",
+                        "ID\tValues\tEnchantWealthTypes\tEnchantPrices\n"
+                        "1\t0/1\tGold|Gold\t100|200\n"
+                        "2\t0/1/2\tGold/Diamond\t10\n");
+        EnchantEntityTable::Clear();
+        EnchantEntityTable().loadDatas();
+        platform::SceneObject* obj =
+            platform::SceneObject::Create("Item", nullptr, platform::SceneObject::kUILayer);
+        cell = obj->AddComponent<TownUpgradeCell>();
+        platform::SceneObject* button = platform::SceneObject::Create("UpgradeButton", obj->transform());
+        cell->m_button = button->AddComponent<vyUIButton>();
+        QBUser::hooks().showShopInducePopup = [this](WealthType type) { prompts.push_back(type); };
+        Wealth::Instance()->Gold(1000);
+        Wealth::Instance()->Diamond(1000);
+    }
+    void TearDown() override {
+        m_app.reset();
+        platform::ProcessState::ResetAll();
+    }
+
+    platform::TempFolder m_content;
+    std::unique_ptr<platform::TestApplication> m_app;
+    TownUpgradeCell* cell = nullptr;
+    std::vector<WealthType> prompts;
+};
+
+TEST_F(TownUpgradeCellRows, ALevelThatCannotRiseOrHasNoKnownPriceIsNeverCharged) {
+    struct Case {
+        int id;
+        int level;
+    };
+    // The last level of 1 still lists 200 gold; 2 names a diamond price without its amount.
+    for (const Case& c : {Case{1, 1}, Case{2, 0}}) {
+        SCOPED_TRACE(c.id);
+        auto ee = std::make_shared<EnchantEntity>(c.id, c.level);
+        cell->Show(nullptr, ee);
+        EXPECT_FALSE(cell->m_button->Enabled());
+        cell->onClickUpgrade();
+        EXPECT_EQ(ee->Enchant(), c.level);
+        EXPECT_EQ(Wealth::Instance()->Gold(), 1000);
+        EXPECT_EQ(Wealth::Instance()->Diamond(), 1000);
+        EXPECT_TRUE(prompts.empty());
+    }
+    // Below its last level the first row is bought as usual.
+    auto ee = std::make_shared<EnchantEntity>(1, 0);
+    cell->Show(nullptr, ee);
+    EXPECT_TRUE(cell->m_button->Enabled());
+    cell->onClickUpgrade();
+    EXPECT_EQ(ee->Enchant(), 1);
+    EXPECT_EQ(Wealth::Instance()->Gold(), 900);
 }
 
 }  // namespace
