@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/Util.h"
+#include "meta/BoosterPurchasePopupData.h"
 #include "meta/TownPopupDatas.h"
 #include "platform/base/Formatter.h"
 #include "progression/Town.h"

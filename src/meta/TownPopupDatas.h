@@ -26,15 +26,6 @@ public:
     std::function<void()> OnRefesh;
 };
 
-class BoosterPurchasePopupData : public PopupData {
-public:
-    BoosterPurchasePopupData(std::shared_ptr<Town> owner, std::function<void()> onRefresh)
-        : town(std::move(owner)), OnRefresh(std::move(onRefresh)) {}
-    std::shared_ptr<Tollbrook::Town> town;
-    // Run after a booster was bought, so the opener shows the new booster state.
-    std::function<void()> OnRefresh;
-};
-
 // The story page of a newly opened town.
 class OutroPopupData : public PopupData {
 public:
