@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/Config.h"
+#include "meta/LobbyUI.h"
+#include "meta/VipCell.h"
+#include "meta/VipGainPopup.h"
+#include "meta/VipPopup.h"
+#include "meta/VipRandomInvitePopup.h"
+#include "meta/VipUpgradePopup.h"
+#include "platform/core/World.h"
+#include "platform/storage/MemorySettingsStore.h"
+#include "platform/testing/TestApplication.h"
+#include "platform/ui/UIEventSystem.h"
+#include "player/HeadlessHost.h"
+#include "player/VipInviteErrand.h"
+#include "progression/Vip.h"
+#include "progression/VipManager.h"
+#include "progression/Wealth.h"
+#include "services/ConfigTable.h"
+#include "services/PopupUI.h"
+
+namespace Tollbrook::Player {
+namespace {
+
+std::string ContentRoot() {
+    const char* root = std::getenv("KW_CONTENT_ROOT");
+    return root ? root : "";
+}
+
+PopupUI* Top() {
+    const auto& stack = PopupUI::popupStack();
+    return stack.empty() ? nullptr : stack.back().get();
+}
+
+template <class P>
+P* TopAs() {
+    return dynamic_cast<P*>(Top());
+}
+
+LobbyUI* Lobby() {
+    return platform::World::current().FindFirstActive<LobbyUI>();
+}
+
+bool Shows(const platform::SceneObject* obj) {
+    return obj && obj->activeInHierarchy();
+}
+
+// A game started where a player starts, its log kept; once the lobby stands still the test taps itself.
+struct VipGame : ::testing::Test {
+    platform::TestApplication t{platform::TestOptions{ContentRoot(), 5}};
+    std::vector<std::string> lines;
+    std::unique_ptr<HeadlessHost> host;
+
+    void SetUp() override {
+        HeadlessHost::ResetProcessState();
+        HostOptions options;
+        options.fromFirstScene = true;
+        options.tick = [this] { t.Step(); };
+        options.log = [this](const std::string& line) { lines.push_back(line); };
+        host = std::make_unique<HeadlessHost>(t.app(), std::move(options));
+    }
+    void TearDown() override {
+        host.reset();
+        HeadlessHost::ResetProcessState();
+    }
+
+    platform::Transform& ReachQuietLobby() {
+        EXPECT_TRUE(host->RunUntil(
+            [] {
+                const LobbyUI* lobby = Lobby();
+                return lobby && lobby->selectTown() && PopupUI::popupStack().empty() &&
+                       platform::UIEventSystem::IsTouchEnabled();
+            },
+            300));
+        return *Lobby()->sceneObject()->transform()->root();
+    }
+    // Taps `name` in the top popup once it has shown.
+    template <class P>
+    P* Open(platform::Transform& root, std::string_view button) {
+        t.TapNamed(root, button);
+        t.RunFor(0.6);
+        return TopAs<P>();
+    }
+};
+
+TEST_F(VipGame, ATenInvitationRevealsTenGuestsOneByOneThenTheGridChargedOnce) {
+    platform::Transform& lobby = ReachQuietLobby();
+    Wealth& wallet = *Wealth::Instance();
+    wallet.AddGold(100000);
+    const int64_t gold = wallet.Gold();
+    const int price = ConfigTable::VipInviteNormalPrice_10();
+
+    auto* invite = Open<VipRandomInvitePopup>(lobby, "GachaButton");
+    ASSERT_NE(invite, nullptr);
+    t.TapNamed(*invite->sceneObject()->transform(), "NormalMulti");
+    EXPECT_EQ(wallet.Gold(), gold - price);
+    ASSERT_TRUE(t.RunUntil([] { return TopAs<VipGainPopup>() != nullptr; }, 300));
+    t.RunFor(0.6);
+    VipGainPopup* result = TopAs<VipGainPopup>();
+    ASSERT_EQ(result->vips().size(), 10u);
+    platform::Transform& box = *result->sceneObject()->transform();
+    for (int shown = 1; shown <= 10; ++shown) {
+        EXPECT_EQ(result->pivot(), shown);
+        EXPECT_TRUE(Shows(result->m_singleCell->sceneObject()));
+        EXPECT_FALSE(Shows(result->m_multiObject.get()));
+        EXPECT_FALSE(Shows(result->m_okButtonObject.get()));
+        t.TapNamed(box, "Next");
+    }
+    EXPECT_TRUE(Shows(result->m_multiObject.get()));
+    EXPECT_TRUE(Shows(result->m_okButtonObject.get()));
+    for (const std::shared_ptr<Vip>& vip : result->vips()) EXPECT_TRUE(vip->isPurchase());
+    int copies = 0;
+    for (const auto& entry : VipManager::Instance()->Dict()) copies += entry.second->Exp();
+    EXPECT_EQ(copies, 10);
+    EXPECT_EQ(wallet.Gold(), gold - price);
+    EXPECT_EQ(t.settings().GetString(Config::SAVE_GOLD_KEY), std::to_string(gold - price));
+
+    std::vector<int> won;
+    for (const std::shared_ptr<Vip>& vip : result->vips()) won.push_back(vip->ID());
+    t.TapNamed(box, "OK");
+    t.RunFor(1.0);
+    EXPECT_EQ(Top(), invite);
+    // Both the wallet and the guests were written: a new start reads them back.
+    VipManager::Instance()->LoadDatas();
+    for (int id : won) EXPECT_TRUE(VipManager::Instance()->Get(id)->isPurchase()) << id;
+}
+
+TEST_F(VipGame, AShortPaymentOpensTheShopPromptAndGrantsNothing) {
+    platform::Transform& lobby = ReachQuietLobby();
+    Wealth& wallet = *Wealth::Instance();
+    ASSERT_TRUE(wallet.UseGold(wallet.Gold()));
+    auto* invite = Open<VipRandomInvitePopup>(lobby, "GachaButton");
+    ASSERT_NE(invite, nullptr);
+    t.TapNamed(*invite->sceneObject()->transform(), "NormalMulti");
+    PopupUI* prompt = Top();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_NE(prompt, invite);
+    const PopupType kind = prompt->popupType();
+    EXPECT_TRUE(kind == PopupType::ShopInducePopup || kind == PopupType::ShopDetailPopupJewel)
+        << EnumName(kind);
+    for (const auto& entry : VipManager::Instance()->Dict()) EXPECT_FALSE(entry.second->isPurchase());
+    EXPECT_EQ(VipManager::Instance()->NormalMultiGachaCount(), 0);
+    EXPECT_TRUE(invite->validTouch());
+}
+
+TEST_F(VipGame, ALevelUpTakenByTapsRaisesTheGuestsRates) {
+    platform::Transform& lobby = ReachQuietLobby();
+    // Guest 1 needs trunc(2 x 1.0) = 2 copies for level 1, paid in gold.
+    const std::shared_ptr<Vip> guest = VipManager::Instance()->Get(1);
+    ASSERT_NE(guest, nullptr);
+    VipManager::Instance()->AddVip({1, 1});
+    VipManager::Instance()->SaveDatas();
+    ASSERT_TRUE(guest->ValidEnchantExp());
+    const EnchantStandardData* next = guest->NextEnchantStandardData();
+    ASSERT_TRUE(next && next->VipEnchantWealthType() == WealthType::Gold);
+    Wealth& wallet = *Wealth::Instance();
+    wallet.AddGold(next->VipEnchantPrice());
+    const int64_t gold = wallet.Gold();
+    const float tip = guest->CurrentTip(), appear = guest->CurrentAppear(),
+                drop = guest->CurrentDropGemRate();
+
+    auto* collection = Open<VipPopup>(lobby, "VipButton");
+    ASSERT_NE(collection, nullptr);
+    VipCell* card = nullptr;
+    for (const auto& cell : collection->m_cells)
+        if (cell->m_vip == guest) card = cell.get();
+    ASSERT_NE(card, nullptr);
+    auto* upgrade = Open<VipUpgradePopup>(*card->sceneObject()->transform(), "UpgradeButton");
+    ASSERT_NE(upgrade, nullptr);
+    t.TapNamed(*upgrade->sceneObject()->transform(), "UpgradeButton");
+
+    EXPECT_EQ(guest->Enchant(), 1);
+    EXPECT_EQ(guest->Exp(), 0);
+    EXPECT_EQ(wallet.Gold(), gold - next->VipEnchantPrice());
+    EXPECT_GT(guest->CurrentTip(), tip);
+    EXPECT_GT(guest->CurrentAppear(), appear);
+    EXPECT_GT(guest->CurrentDropGemRate(), drop);
+    EXPECT_EQ(card->m_vipInfoUI->m_vipLevelUI->m_levelLabel->text(), "LV. 1");
+    EXPECT_FALSE(upgrade->m_upgradeButton->Enabled());
+}
+
+TEST_F(VipGame, BetweenDaysThePlayerTakesTheFreeInvitationsAndTheGuestsJoin) {
+    ReachQuietLobby();
+    const int64_t diamonds = Wealth::Instance()->Diamond();
+    host->PlayDay();
+    host->PlayDay();
+    const auto invited = [this](std::string_view kind) {
+        return std::count_if(lines.begin(), lines.end(), [kind](const std::string& line) {
+            return line.rfind("lobby: " + std::string(kind) + " invitation: ", 0) == 0;
+        });
+    };
+    // The test host keeps one calendar day: the free rare is taken on the first visit only, a few free
+    // normals on every visit, and nothing is paid for.
+    const auto visits = std::count(lines.begin(), lines.end(), std::string("scene: Main"));
+    EXPECT_EQ(visits, 2);
+    EXPECT_EQ(invited("free rare"), 1);
+    EXPECT_EQ(invited("free normal"), visits * VipInviteErrand::kNormalPerVisit);
+    int copies = 0;
+    for (const auto& entry : VipManager::Instance()->Dict()) copies += entry.second->Exp();
+    EXPECT_EQ(copies, 1 + visits * VipInviteErrand::kNormalPerVisit);
+    EXPECT_GE(Wealth::Instance()->Diamond(), diamonds);
+}
+
+}  // namespace
+}  // namespace Tollbrook::Player
