@@ -31,12 +31,12 @@ std::string ContentRoot() {
     return root ? root : "";
 }
 
-struct UpgradeDay : ::testing::Test {
+struct UpgradeDayScene {
     platform::TestApplication t{platform::TestOptions{ContentRoot(), 3}};
     std::unique_ptr<HeadlessHost> host;
     std::vector<std::string> lines;
 
-    void SetUp() override {
+    void SetUp() {
         HeadlessHost::ResetProcessState();
         HostOptions options;
         options.fromFirstScene = true;
@@ -50,7 +50,7 @@ struct UpgradeDay : ::testing::Test {
             },
             300));
     }
-    void TearDown() override {
+    ~UpgradeDayScene() {
         host.reset();
         HeadlessHost::ResetProcessState();
     }
@@ -80,6 +80,10 @@ struct UpgradeDay : ::testing::Test {
     }
 };
 
+struct UpgradeDay : ::testing::Test, UpgradeDayScene {
+    void SetUp() override { UpgradeDayScene::SetUp(); }
+};
+
 TEST_F(UpgradeDay, AnUpgradeInTwoCurrenciesTakenByTapsAddsABlenderToTheNextShift) {
     OnlyBlendersLeft(1);
     const std::shared_ptr<EnchantEntity> blenders =
@@ -99,6 +103,47 @@ TEST_F(UpgradeDay, AnUpgradeInTwoCurrenciesTakenByTapsAddsABlenderToTheNextShift
     t.RunFor(1.0);
     EXPECT_EQ(BlendersShown(), 3);
     EXPECT_EQ(blenders->Enchant(), 2);
+}
+
+// Everything at its top level but the listed upgrades; the errand buys the cheapest one the player can
+// see, the first in list order on a tie, and only one a visit.
+TEST(UpgradeErrandChoice, TakesTheCheapestShownUpgradeFirstInListOrderOncePerVisit) {
+    struct Case {
+        const char* name;
+        std::vector<int> left;
+        int raised;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        // Strawberry and banana baskets both cost 300 gold, the blenders 1000.
+        {"tie",
+         {1101, 1102, Config::ENCHANT_ID_BLENDER_QUANTITY},
+         1101,
+         "lobby: upgraded Strawberry Basket size to level 1 for 300 gold"},
+        // The cookie oven's baking time (600) is cheaper but its town is not owned: its tab is hidden.
+        {"town tabs",
+         {3101, 4102},
+         3101,
+         "lobby: upgraded Banana ice cream Waiting slots to level 1 for 800 gold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpgradeDayScene day;
+        day.SetUp();
+        for (const auto& [id, ee] : EnchantManager::Instance()->Dict())
+            if (ee && ee->EnchantEntityData()) ee->Enchant(ee->EnchantEntityData()->MaxLevel());
+        for (int id : c.left) EnchantManager::Instance()->Get(id)->Enchant(0);
+        UpgradeDayScene::Wallet(100000, 100);
+        const std::shared_ptr<EnchantEntity> raised = EnchantManager::Instance()->Get(c.raised);
+        ASSERT_TRUE(day.host->RunUntil([&] { return raised->Enchant() == 1; }, 120));
+        EXPECT_TRUE(day.Logged(c.line));
+        ASSERT_TRUE(
+            day.host->RunUntil([] { return platform::SceneManager::activeSceneName() == "Game"; }, 120));
+        for (int id : c.left)
+            if (id != c.raised) {
+                EXPECT_EQ(EnchantManager::Instance()->Get(id)->Enchant(), 0) << id;
+            }
+    }
 }
 
 TEST_F(UpgradeDay, TheErrandKeepsTheNextTownsGold) {
