@@ -153,7 +153,6 @@ UpgradeCell* Row(SceneObject& grid, int index, platform::World& world) {
         if (SceneObject* list = world.Instantiate(kWealthListTemplate, price->transform()))
             cell->m_wealthListUI = list->GetComponent<WealthListUI>();
     SceneObject* button = Button(*obj, "UpgradeButton", "btn_ok", {230, 0, 0}, 160, 70, cell, "onClick");
-    Label(*button, "Text", {}, 24, 9)->text("Upgrade");
     cell->m_button = Looks(*button, "btn_ok", "btn_cancel");
     SceneObject* line = Child(*obj, "Line", {0, -48, 0});
     Sprite(*line, "toast_bg", 640, 3, 5);

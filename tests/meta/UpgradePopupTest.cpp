@@ -316,4 +316,34 @@ TEST(UpgradePopup, AnUpgradeRedrawsTheIconsWithTheNewLevelsArt) {
     EXPECT_EQ(fruit->m_upgradeIconUI->m_materialBackSprite->spriteName(), "back_2");
 }
 
+TEST(UpgradePopup, APerTownItemShowsItsFirstSubItemEvenWhenThatTownIsNotOwned) {
+    UpgradeTestScene s(
+        "1\tMachines\tLink\t12/11\tmachine\t-\t-\tSideDish\t0\tNone\t0\t0\tev_machine\n"
+        "11\tMachine A\tNone\t201\tmachine_a\t-\t-\tSideDish\t0\tNone\t1\t0\tev_machine_a\n"
+        "12\tMachine B\tNone\t202\tmachine_b\t-\t-\tSideDish\t0\tNone\t2\t0\tev_machine_b\n");
+    UpgradePopup* popup = s.Open();
+    EXPECT_EQ(popup->currentViewUpgradeData(), UpgradeTable::GetData(12));
+    EXPECT_EQ(popup->m_upgradeCells[0]->enchantEntity()->ID(), 202);
+    const UpgradeSelectTownUI& tabs = *popup->m_upgradeSelectTownUI;
+    EXPECT_FALSE(UpgradeTestScene::Active(tabs.m_townButtons[0].get()));
+    EXPECT_TRUE(UpgradeTestScene::Active(tabs.m_townButtons[1].get()));
+    EXPECT_EQ(tabs.m_townButtons[1]->m_label->text(), "Maple Green");
+}
+
+TEST(UpgradePopup, MoreIdsThanRowsShowAsManyRowsAsThereAreButStarsCountThemAll) {
+    UpgradeTestScene s("1\tMany\tDirect\t101/103/201/202\tmany\t-\t-\tMaterial\t0\tNone\t0\t0\tev_many\n");
+    UpgradeTestScene::Level(202)->Enchant(2);
+    UpgradePopup* popup = s.Open();
+    ASSERT_EQ(popup->m_upgradeCells.size(), static_cast<size_t>(UpgradeTestScene::kRows));
+    for (const auto& row : popup->m_upgradeCells) EXPECT_TRUE(UpgradeTestScene::Active(row.get()));
+    EXPECT_EQ(popup->m_upgradeCells[2]->enchantEntity()->ID(), 201);
+    // The third row is not the item's last: its separator shows.
+    EXPECT_TRUE(popup->m_upgradeCells[2]->m_lineObject->activeSelf());
+    // Highest levels 5 + 5 + 2 + 2 over four: ceil(3.5) = 4 slots; the fourth id's level 2 gives 0.5.
+    EXPECT_EQ(UpgradeTestScene::SlotsShown(*popup->m_selectStarListUI), 4);
+    EXPECT_EQ(UpgradeTestScene::StarsShown(*popup->m_selectStarListUI), 1);
+    EXPECT_NEAR(popup->m_selectStarListUI->m_sprites[0]->fillAmount(), 0.5f, 1e-4);
+    EXPECT_EQ(popup->m_upgradeBgSprite->height(), 4 * UpgradePopup::kRowHeight + UpgradePopup::kBgPadding);
+}
+
 }  // namespace
