@@ -230,6 +230,23 @@ TEST(UpgradeCell, AShortCurrencyPromptsTheFirstOneShortAndPaysNothing) {
     }
 }
 
+TEST(UpgradeCell, ACurrencyListedTwiceIsTestedOnItsWholeAmount) {
+    struct Case {
+        int64_t gold;
+        bool paid;
+    };
+    for (const Case& c : {Case{100, false}, Case{120, true}}) {
+        SCOPED_TRACE(c.gold);
+        UpgradeTestScene s("1\tTwice\tDirect\t104\ttwice\t-\t-\tMaterial\t0\tNone\t0\t0\tev_twice\n");
+        UpgradeTestScene::Wallet(c.gold, 0);
+        UpgradePopup* popup = s.Open();
+        popup->m_upgradeCells[0]->onClick();
+        EXPECT_EQ(s.prompted, c.paid ? std::vector<WealthType>{} : std::vector<WealthType>{WealthType::Gold});
+        EXPECT_EQ(Wealth::Instance()->Gold(), c.paid ? 0 : c.gold);
+        EXPECT_EQ(UpgradeTestScene::Level(104)->Enchant(), c.paid ? 1 : 0);
+    }
+}
+
 TEST(UpgradeCell, ARowAtItsLastLevelPaysNothingWhenReachedAnyway) {
     UpgradeTestScene s;
     UpgradeTestScene::Wallet(1000, 100);

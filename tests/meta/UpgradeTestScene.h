@@ -49,7 +49,8 @@ namespace Tollbrook::testing {
 //   3 days; 5 None; 11, 12 the sub-items (None, never listed); 21 to 24 unlisted icons of the other kinds
 //   (straw, single and multi topping, interior), all on upgrade 101.
 //   EnchantEntitys: 101 six values, 10 gold a level; 102 three values, level 0 costs 100 gold and
-//   5 diamonds, level 1 costs 200 gold; 103 six values; 201, 202 three values.
+//   5 diamonds, level 1 costs 200 gold; 103 six values; 104 two values, its one level-up priced 60 gold
+//   twice; 201, 202 three values.
 class UpgradeTestScene {
 public:
     static constexpr int kRows = 3;
@@ -66,6 +67,7 @@ public:
         "101\tBasket\tBasket size\tf\ti\t8/10/12/15/20/25\tGold|Gold|Gold|Gold|Gold\t10|20|30|40|50\n"
         "102\tRefill\tRefill time\tf\ti\t6/5/2.5\tGold/Diamond|Gold\t100/5|200\n"
         "103\tMixers\tMixers\tf\ti\t1/2/3/4/5/6\tGold|Gold|Gold|Gold|Gold\t10|10|10|10|10\n"
+        "104\tTwice\tTwice\tf\ti\t1/2\tGold/Gold\t60/60\n"
         "201\tSlotsA\tSlots A\tf\ti\t1/2/3\tGold|Gold\t50|60\n"
         "202\tSlotsB\tSlots B\tf\ti\t1/2/3\tGold|Gold\t70|80\n";
     static constexpr std::string_view kUpgradesHeader =
