@@ -40,6 +40,11 @@ void TownQuestErrand::Begin() {
 LobbyErrand::Step TownQuestErrand::Next(LobbyUI& lobby, ErrandContext& ctx) {
     switch (m_phase) {
         case Phase::Look: {
+            // A popup still sliding out (an errand before this one closed it) would take the tap.
+            if (!PopupUI::popupStack().empty()) {
+                const PopupUI* top = PopupUI::popupStack().back().get();
+                return top && top->isClosing() ? Step::Wait : Step::Done;
+            }
             // Only the badge tells a person that a reward waits.
             SelectTownInfoUI* panel = lobby.m_selectTownInfoUI.get();
             if (!panel || !panel->town() || !panel->town()->isPurchase() ||
