@@ -190,6 +190,8 @@ void BuildUpgradePopup(SceneObject& root, platform::World& world) {
         Sprite(*tab, "btn_ok", 68, 40, 5);
         tab->AddComponent<platform::BoxCollider2D>()->size({68, 40});
         auto* looks = Looks(*tab, "btn_ok", "btn_cancel");
+        // The tab bar locks every tab but the chosen one; the others must still take a tap.
+        looks->m_collider = nullptr;
         tab->AddComponent<platform::UIButton>()->onClick.emplace_back(looks, "onClick");
         platform::Ref<vyToggleButtonsB> bar(menu);
         looks->OnClick = [bar](vyUIButton* b) {

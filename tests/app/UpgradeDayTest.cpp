@@ -18,6 +18,7 @@
 #include "player/HeadlessHost.h"
 #include "player/UpgradeErrand.h"
 #include "progression/EnchantManager.h"
+#include "progression/TownManager.h"
 #include "progression/Wealth.h"
 #include "services/PopupUI.h"
 #include "shift/GameLayer.h"
@@ -113,6 +114,8 @@ TEST(UpgradeErrandChoice, TakesTheCheapestShownUpgradeFirstInListOrderOncePerVis
         std::vector<int> left;
         int raised;
         std::string line;
+        // A further town owned.
+        int owned = 0;
     };
     const std::vector<Case> cases = {
         // Strawberry and banana baskets both cost 300 gold, the blenders 1000.
@@ -125,6 +128,12 @@ TEST(UpgradeErrandChoice, TakesTheCheapestShownUpgradeFirstInListOrderOncePerVis
          {3101, 4102},
          3101,
          "lobby: upgraded Banana ice cream Waiting slots to level 1 for 800 gold"},
+        // Once the town is owned its tab is read and its cheaper upgrade taken.
+        {"owned town's tab",
+         {3101, 4102},
+         4102,
+         "lobby: upgraded Cookie oven Baking time (s) to level 1 for 600 gold",
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,6 +142,7 @@ TEST(UpgradeErrandChoice, TakesTheCheapestShownUpgradeFirstInListOrderOncePerVis
         for (const auto& [id, ee] : EnchantManager::Instance()->Dict())
             if (ee && ee->EnchantEntityData()) ee->Enchant(ee->EnchantEntityData()->MaxLevel());
         for (int id : c.left) EnchantManager::Instance()->Get(id)->Enchant(0);
+        if (c.owned) TownManager::Instance()->Get(c.owned)->isPurchase(true);
         UpgradeDayScene::Wallet(100000, 100);
         const std::shared_ptr<EnchantEntity> raised = EnchantManager::Instance()->Get(c.raised);
         ASSERT_TRUE(day.host->RunUntil([&] { return raised->Enchant() == 1; }, 120));
