@@ -19,6 +19,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
+#include "services/LangPackUI.h"
 #include "services/PopupType.h"
 #include "widgets/ScrollViewGrid.h"
 #include "widgets/StarListUI.h"
@@ -102,9 +103,10 @@ TownUpgradeCell* UpgradeCell(SceneObject& parent, int index) {
     auto* cell = obj->AddComponent<TownUpgradeCell>();
     Sprite(*obj, "popup_bg", 170, 300, 2);
     Sprite(*Child(*obj, "Icon", {0, 80, 0}), "enchant_interior_icon", 100, 100, 3);
-    static constexpr std::string_view kItemNames[kInteriorItems] = {"Garland", "Chair", "Table", "Sign"};
+    static constexpr std::string_view kItemKeys[kInteriorItems] = {"TownUpgradeGarland", "TownUpgradeChair",
+                                                                   "TownUpgradeTable", "TownUpgradeSign"};
     cell->m_valueLabel = Label(*obj, "Name", {0, 15, 0}, 20, 4);
-    cell->m_valueLabel->text(kItemNames[index]);
+    cell->m_valueLabel->sceneObject()->AddComponent<LangPackUI>()->key = std::string(kItemKeys[index]);
     cell->m_stars = StarRow(*obj, "Stars", {-50, -20, 0}, kItemStars, 24);
     platform::World& world = platform::World::current();
     if (world.HasTemplate(kWealthListTemplate)) {
@@ -176,16 +178,20 @@ void BuildTownQuestPopup(SceneObject& root) {
     popup->m_townNameLabel = Label(*box, "TownName", {0, 240, 0}, 32, 4);
     struct RecordLabel {
         std::string_view name;
+        std::string_view caption;
         float x;
         platform::Ref<UILabel> TownQuestPopup::*field;
     };
-    for (const RecordLabel& r : {RecordLabel{"HighScore", -270, &TownQuestPopup::m_highScoreLabel},
-                                 RecordLabel{"BusinessDays", -90, &TownQuestPopup::m_businessDaysLabel},
-                                 RecordLabel{"TotalGuest", 90, &TownQuestPopup::m_totalGuestLabel},
-                                 RecordLabel{"GainGold", 270, &TownQuestPopup::m_gainGoldLabel}}) {
+    for (const RecordLabel& r :
+         {RecordLabel{"HighScore", "TownQuestHighScore", -270, &TownQuestPopup::m_highScoreLabel},
+          RecordLabel{"BusinessDays", "TownQuestBusinessDays", -90, &TownQuestPopup::m_businessDaysLabel},
+          RecordLabel{"TotalGuest", "TownQuestGuests", 90, &TownQuestPopup::m_totalGuestLabel},
+          RecordLabel{"GainGold", "TownQuestGainGold", 270, &TownQuestPopup::m_gainGoldLabel}}) {
         SceneObject* group = Child(*box, r.name, {r.x, 180, 0});
-        Sprite(*group, "toast_bg", 160, 44, 2);
-        popup->*r.field = Label(*group, "Value", {}, 22, 4);
+        Sprite(*group, "toast_bg", 160, 64, 2);
+        Label(*group, "Caption", {0, 14, 0}, 18, 4)->sceneObject()->AddComponent<LangPackUI>()->key =
+            std::string(r.caption);
+        popup->*r.field = Label(*group, "Value", {0, -12, 0}, 22, 4);
     }
 
     SceneObject* list = Child(*box, "Quests", {0, -40, 0});

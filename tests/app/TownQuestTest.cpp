@@ -132,6 +132,8 @@ TEST_F(TownQuestGame, AnUpgradeBoughtByTapsCountsTowardsTheTownAndAShortOneOpens
     auto* popup = dynamic_cast<TownUpgradePopup*>(Top());
     ASSERT_NE(popup, nullptr);
     t.RunFor(1.0);
+    ASSERT_EQ(popup->m_cells.size(), row->EnchantIDs().size());
+    EXPECT_EQ(popup->m_cells[0]->m_valueLabel->text(), "Garland");
     t.TapNamed(*popup->sceneObject()->transform(), "UpgradeButton");
     EXPECT_EQ(garland->Enchant(), level + 1);
     EXPECT_EQ(wallet.Gold(), gold - price);
