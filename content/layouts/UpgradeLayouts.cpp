@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -192,11 +193,12 @@ void BuildUpgradePopup(SceneObject& root, platform::World& world) {
         auto* looks = Looks(*tab, "btn_ok", "btn_cancel");
         // The tab bar locks every tab but the chosen one; the others must still take a tap.
         looks->m_collider = nullptr;
-        tab->AddComponent<platform::UIButton>()->onClick.emplace_back(looks, "onClick");
-        platform::Ref<vyToggleButtonsB> bar(menu);
-        looks->OnClick = [bar](vyUIButton* b) {
-            if (vyToggleButtonsB* m = bar.get()) m->onClick(b);
-        };
+        // A tap goes straight to the tab bar with the tab it hit.
+        const platform::Ref<vyToggleButtonsB> bar(menu);
+        const platform::Ref<vyUIButton> hit(looks);
+        tab->AddComponent<platform::UIButton>()->onClick.emplace_back(std::function<void()>([bar, hit] {
+            if (bar && hit) bar->onClick(hit.get());
+        }));
         menu->m_buttons.emplace_back(looks);
         auto* townButton = tab->AddComponent<UpgradeSelecTownButton>();
         townButton->m_label = Label(*tab, "Name", {}, 16, 6);
