@@ -41,6 +41,8 @@ constexpr PopupRow kRows[] = {
     {"Upgrade", "UpgradeButton", PopupType::UpgradePopup},
     {"TownUpgrade", "TownUpgradeButton", PopupType::TownUpgradePopup},
     {"TownQuest", "TownQuestButton", PopupType::TownQuestPopup},
+    {"Vip", "VipButton", PopupType::VipPopup},
+    {"VipInvite", "GachaButton", PopupType::VipRandomInvitePopup},
 };
 
 // Frames a popup may take to appear before the row fails: a tap is two frames, a slow open a few more.
