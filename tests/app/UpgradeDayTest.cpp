@@ -20,6 +20,7 @@
 #include "progression/EnchantManager.h"
 #include "progression/TownManager.h"
 #include "progression/Wealth.h"
+#include "progression/tables/TownData.h"
 #include "services/PopupUI.h"
 #include "shift/GameLayer.h"
 #include "shift/stations/BlenderObject.h"
@@ -66,6 +67,14 @@ struct UpgradeDayScene {
         Wealth::Instance()->Gold(gold);
         Wealth::Instance()->Diamond(diamond);
     }
+    // The gold part of a town's price, read off its row.
+    static int64_t TownGold(int id) {
+        const TownData* row = TownManager::Instance()->Get(id)->TownData();
+        int64_t gold = 0;
+        for (size_t i = 0; i < row->PriceTypes().size() && i < row->Prices().size(); ++i)
+            if (row->PriceTypes()[i] == WealthType::Gold) gold += row->Prices()[i];
+        return gold;
+    }
     static int BlendersShown() {
         GameLayer* layer = GameLayer::Instance();
         if (!layer) return -1;
@@ -89,9 +98,10 @@ TEST_F(UpgradeDay, AnUpgradeInTwoCurrenciesTakenByTapsAddsABlenderToTheNextShift
     OnlyBlendersLeft(1);
     const std::shared_ptr<EnchantEntity> blenders =
         EnchantManager::Instance()->Get(Config::ENCHANT_ID_BLENDER_QUANTITY);
-    // Level 1 to 2 costs 5000 gold and 30 diamonds; the next town's gold stays in the wallet.
-    const int64_t reserve = UpgradeErrand::Reserve();
+    // Level 1 to 2 costs 5000 gold and 30 diamonds; the second town's gold stays in the wallet.
+    const int64_t reserve = TownGold(2);
     ASSERT_GT(reserve, 0);
+    EXPECT_EQ(UpgradeErrand::Reserve(), reserve);
     Wallet(5000 + reserve, 31);
 
     ASSERT_TRUE(host->RunUntil([&] { return blenders->Enchant() == 2; }, 120));
@@ -156,20 +166,40 @@ TEST(UpgradeErrandChoice, TakesTheCheapestShownUpgradeFirstInListOrderOncePerVis
     }
 }
 
-TEST_F(UpgradeDay, TheErrandKeepsTheNextTownsGold) {
-    OnlyBlendersLeft(1);
-    const std::shared_ptr<EnchantEntity> blenders =
-        EnchantManager::Instance()->Get(Config::ENCHANT_ID_BLENDER_QUANTITY);
-    const int64_t reserve = UpgradeErrand::Reserve();
-    Wallet(5000 + reserve - 1, 30);
+TEST(UpgradeErrandReserve, KeepsTheNextUnboughtTownsGoldAndNothingOnceAllAreBought) {
+    struct Case {
+        const char* name;
+        // Towns 2 to this one owned.
+        int ownedUpTo;
+        // The gold kept beyond the upgrade's 5000, as a number of gold less than the reserve.
+        int64_t shortBy;
+        bool upgraded;
+    };
+    const std::vector<Case> cases = {
+        {"one gold into the second town's price", 1, 1, false},
+        {"the second town bought, one gold into the third's", 2, 1, false},
+        {"every town bought", 7, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UpgradeDayScene day;
+        day.SetUp();
+        UpgradeDayScene::OnlyBlendersLeft(1);
+        for (int town = 2; town <= c.ownedUpTo; ++town) TownManager::Instance()->Get(town)->isPurchase(true);
+        const int64_t reserve = c.ownedUpTo >= 7 ? 0 : UpgradeDayScene::TownGold(c.ownedUpTo + 1);
+        EXPECT_EQ(UpgradeErrand::Reserve(), reserve);
+        const int64_t gold = 5000 + reserve - c.shortBy;
+        UpgradeDayScene::Wallet(gold, 30);
 
-    ASSERT_TRUE(host->RunUntil(
-        [] { return platform::SceneManager::activeSceneName() == "Game" && GameLayer::Instance(); }, 120));
-    t.RunFor(1.0);
-    EXPECT_EQ(blenders->Enchant(), 1);
-    EXPECT_EQ(Wealth::Instance()->Gold(), 5000 + reserve - 1);
-    EXPECT_FALSE(Logged("lobby: upgraded"));
-    EXPECT_EQ(BlendersShown(), 2);
+        ASSERT_TRUE(
+            day.host->RunUntil([] { return platform::SceneManager::activeSceneName() == "Game"; }, 120));
+        day.t.RunFor(1.0);
+        const int level = EnchantManager::Instance()->Get(Config::ENCHANT_ID_BLENDER_QUANTITY)->Enchant();
+        EXPECT_EQ(level, c.upgraded ? 2 : 1);
+        EXPECT_EQ(Wealth::Instance()->Gold(), c.upgraded ? gold - 5000 : gold);
+        EXPECT_EQ(day.Logged("lobby: upgraded"), c.upgraded);
+        EXPECT_EQ(UpgradeDayScene::BlendersShown(), c.upgraded ? 3 : 2);
+    }
 }
 
 TEST_F(UpgradeDay, AShortPaymentTappedOnTheScreenOpensTheShopPromptAndPaysNothing) {
