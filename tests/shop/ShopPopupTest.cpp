@@ -12,9 +12,11 @@
 #include "ShopTestScene.h"
 #include "foundation/Config.h"
 #include "platform/base/TimeSpan.h"
+#include "platform/core/World.h"
 #include "platform/net/LocalRewardedVideoService.h"
 #include "platform/net/PurchaseService.h"
 #include "platform/storage/MemorySettingsStore.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UIScrollView.h"
 #include "progression/TownManager.h"
 #include "services/AlertManager.h"
@@ -137,6 +139,14 @@ public:
     void Watch() { t.RunFor(platform::LocalVideoOptions{}.videoSeconds + 1.0); }
 
     AlertManager* alert = nullptr;
+};
+
+// Stands for the lobby's starter-pack button, which listens for the package cells' broadcast.
+class StarterPackListener : public platform::Behaviour {
+public:
+    StarterPackListener() { Method("refreshStarterPack", &StarterPackListener::refreshStarterPack); }
+    void refreshStarterPack() { ++heard; }
+    int heard = 0;
 };
 
 std::vector<int> Ids(const std::vector<ShopCell*>& cells) {
@@ -418,7 +428,7 @@ TEST(ShopDiaCell, ADiamondPackGrantsAndCountsOnlyOnceTheStoreApproves) {
     }
 }
 
-TEST(ShopPackageCell, ShowsItsLimitAndIsDisabledOnceItIsUsedUp) {
+TEST(ShopPackageCell, ShowsItsLimitAndOnceItsDetailClosesRefreshesAndTellsTheLobby) {
     ShopScene s;
     ShopPopup* shop = s.OpenShop(ShopMenuType::Package);
     ShopPackageCell* cell = ShopScene::CellOf<ShopPackageCell>(*shop, ShopMenuType::Package, 1);
@@ -429,8 +439,13 @@ TEST(ShopPackageCell, ShowsItsLimitAndIsDisabledOnceItIsUsedUp) {
     EXPECT_EQ(cell->m_lockLabel->text(), LangPack::Get("PurchaseLimit_Account") + "(0/1)");
     EXPECT_TRUE(cell->m_button->Enabled());
 
+    platform::UIRoot* uiRoot = platform::World::current().FindFirstActive<platform::UIRoot>();
+    ASSERT_NE(uiRoot, nullptr);
+    auto* listener = MakeChild(*uiRoot->sceneObject(), "StarterPack")->AddComponent<StarterPackListener>();
+
     cell->onClick();
     ASSERT_NE(ShopTestScene::TopAs<ShopDetailPopup>(), nullptr);
+    EXPECT_TRUE(ShopTestScene::TopAs<ShopDetailPopup>()->m_button->sceneObject()->activeSelf());
     ShopStorageManager::Instance()->Purchase(ShopTestScene::Row(1));
     // Closing the detail popup refreshes the cell.
     PopupUI::HidePopup();
@@ -438,6 +453,15 @@ TEST(ShopPackageCell, ShowsItsLimitAndIsDisabledOnceItIsUsedUp) {
     ASSERT_NE(ShopTestScene::TopAs<ShopPopup>(), nullptr);
     EXPECT_FALSE(cell->m_button->Enabled());
     EXPECT_EQ(cell->m_lockLabel->text(), LangPack::Get("PurchaseLimit_Account") + "([e25b40]1[-]/1)");
+    EXPECT_EQ(listener->heard, 1);
+
+    // The information button opens the detail without its buy button and broadcasts nothing.
+    cell->onClickInfo();
+    ASSERT_NE(ShopTestScene::TopAs<ShopDetailPopup>(), nullptr);
+    EXPECT_FALSE(ShopTestScene::TopAs<ShopDetailPopup>()->m_button->sceneObject()->activeSelf());
+    PopupUI::HidePopup();
+    s.Settle();
+    EXPECT_EQ(listener->heard, 1);
 }
 
 }  // namespace
