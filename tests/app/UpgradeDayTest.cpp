@@ -6,16 +6,21 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Config.h"
 #include "meta/LobbyUI.h"
 #include "meta/UpgradeCell.h"
 #include "meta/UpgradePopup.h"
+#include "platform/core/Camera.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/testing/TestApplication.h"
 #include "player/HeadlessHost.h"
+#include "player/ScreenQueries.h"
 #include "player/UpgradeErrand.h"
 #include "progression/EnchantManager.h"
 #include "progression/TownManager.h"
@@ -217,6 +222,23 @@ TEST_F(UpgradeDay, AShortPaymentTappedOnTheScreenOpensTheShopPromptAndPaysNothin
     ASSERT_FALSE(stack.empty());
     auto* popup = dynamic_cast<UpgradePopup*>(stack.back().get());
     ASSERT_NE(popup, nullptr);
+    // Every item and every row's button lies on the screen, where a person can tap it.
+    const platform::Camera* camera = platform::Camera::ui();
+    ASSERT_NE(camera, nullptr);
+    const auto onScreen = [&](platform::Transform& root, std::string_view name) {
+        platform::Transform* at = FindNamed(root, name);
+        if (!at) return false;
+        const platform::Vector3 p = camera->WorldToScreenPoint(at->position());
+        return p.x >= 0 && p.y >= 0 && p.x <= platform::Screen::width() && p.y <= platform::Screen::height();
+    };
+    EXPECT_GT(popup->m_listCells.size(), 10u);
+    for (const auto& cell : popup->m_listCells)
+        EXPECT_TRUE(cell && onScreen(*cell->sceneObject()->transform(), "Button"))
+            << cell->UpgradeData()->id();
+    for (const auto& cell : popup->m_upgradeCells)
+        EXPECT_TRUE(cell && onScreen(*cell->sceneObject()->transform(), "UpgradeButton"));
+    EXPECT_TRUE(onScreen(*popup->sceneObject()->transform(), "Close"));
+
     // The blenders are the table's first row, shown on opening.
     UpgradeCell* row = popup->m_upgradeCells[0].get();
     ASSERT_TRUE(row && row->enchantEntity());
