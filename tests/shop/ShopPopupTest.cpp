@@ -303,6 +303,25 @@ TEST(ShopOtherCell, ARowAtItsDailyLimitIsRefusedOnScreenUntilTheNextDay) {
     EXPECT_EQ(cell->m_lockLabel->text(), "Today (0/3)");
 }
 
+TEST(ShopOtherCell, AVideoEarnedAfterTheLimitWasUsedUpMeanwhileSaysWhyItGrantsNothing) {
+    ShopScene s;
+    ShopPopup* shop = s.OpenShop(ShopMenuType::Other);
+    ShopOtherCell* cell =
+        ShopScene::CellOf<ShopOtherCell>(*shop, ShopMenuType::Other, Config::AD_SHOP_GEM_ID);
+    ASSERT_NE(cell, nullptr);
+    const ShopData* row = cell->ShopData();
+    const int64_t gems = Wealth::Instance()->StarGem();
+    cell->onClick();
+    // Another way to the same row (a second device's sync, a prompt) uses the day's limit while it plays.
+    for (int i = 0; i < row->PurchaseLimitValue(); ++i) ShopStorageManager::Instance()->Purchase(row);
+    s.Watch();
+    EXPECT_EQ(Wealth::Instance()->StarGem(), gems);
+    EXPECT_EQ(ShopScene::Count(Config::AD_SHOP_GEM_ID), row->PurchaseLimitValue());
+    EXPECT_EQ(ShopScene::Open(PopupType::RewardPopup), 0);
+    EXPECT_EQ(s.alert->m_label->text(), LangPack::Get(ShopOtherCell::kLimitReachedKey));
+    EXPECT_FALSE(cell->m_button->Enabled());
+}
+
 TEST(ShopOtherCell, AnEarnedVideoGrantsEvenWhenTheShopClosedMeanwhile) {
     ShopScene s;
     ShopPopup* shop = s.OpenShop(ShopMenuType::Other);
