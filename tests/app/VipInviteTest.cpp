@@ -18,7 +18,9 @@
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UIEventSystem.h"
 #include "player/HeadlessHost.h"
+#include "player/UpgradeErrand.h"
 #include "player/VipInviteErrand.h"
+#include "player/VipLevelUpErrand.h"
 #include "progression/Vip.h"
 #include "progression/VipManager.h"
 #include "progression/Wealth.h"
@@ -205,6 +207,35 @@ TEST_F(VipGame, BetweenDaysThePlayerTakesTheFreeInvitationsAndTheGuestsJoin) {
     for (const auto& entry : VipManager::Instance()->Dict()) copies += entry.second->Exp();
     EXPECT_EQ(copies, 1 + visits * VipInviteErrand::kNormalPerVisit);
     EXPECT_GE(Wealth::Instance()->Diamond(), diamonds);
+}
+
+TEST_F(VipGame, TheLevelUpErrandKeepsTheGoldTheNextTownNeeds) {
+    platform::Transform& lobby = ReachQuietLobby();
+    const std::shared_ptr<Vip> guest = VipManager::Instance()->Get(1);
+    ASSERT_NE(guest, nullptr);
+    VipManager::Instance()->AddVip({1, 1});
+    const EnchantStandardData* next = guest->NextEnchantStandardData();
+    ASSERT_TRUE(next && next->VipEnchantWealthType() == WealthType::Gold);
+    const int64_t reserve = UpgradeErrand::Reserve();
+    ASSERT_GT(reserve, 0);
+    Wealth& wallet = *Wealth::Instance();
+
+    auto* collection = Open<VipPopup>(lobby, "VipButton");
+    ASSERT_NE(collection, nullptr);
+    wallet.Gold(reserve + next->VipEnchantPrice() - 1);
+    EXPECT_EQ(VipLevelUpErrand::Pick(*collection), nullptr);
+    wallet.Gold(reserve + next->VipEnchantPrice());
+    VipCell* card = VipLevelUpErrand::Pick(*collection);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->m_vip, guest);
+    // A guest without the experience is never picked, whatever the wallet holds.
+    wallet.Gold(100000000);
+    VipManager::Instance()->LoadDatas();
+    collection->HideUI();
+    t.RunFor(1.0);
+    collection = Open<VipPopup>(lobby, "VipButton");
+    ASSERT_NE(collection, nullptr);
+    EXPECT_EQ(VipLevelUpErrand::Pick(*collection), nullptr);
 }
 
 }  // namespace
