@@ -13,6 +13,8 @@
 #include "meta/VipPopup.h"
 #include "meta/VipRandomInvitePopup.h"
 #include "meta/VipUpgradePopup.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonData.h"
 #include "platform/core/World.h"
 #include "platform/storage/MemorySettingsStore.h"
 #include "platform/testing/TestApplication.h"
@@ -236,6 +238,23 @@ TEST_F(VipGame, TheLevelUpErrandKeepsTheGoldTheNextTownNeeds) {
     collection = Open<VipPopup>(lobby, "VipButton");
     ASSERT_NE(collection, nullptr);
     EXPECT_EQ(VipLevelUpErrand::Pick(*collection), nullptr);
+}
+
+TEST_F(VipGame, BothChestsOfTheInvitationPopupRaiseAnEventWhileOpening) {
+    platform::Transform& lobby = ReachQuietLobby();
+    auto* invite = Open<VipRandomInvitePopup>(lobby, "GachaButton");
+    ASSERT_NE(invite, nullptr);
+    for (const platform::SkeletonAnimation* chest :
+         {invite->m_normalSkeleton.get(), invite->m_rareSkeleton.get()}) {
+        ASSERT_TRUE(chest && chest->valid());
+        const platform::AnimationInfo* open =
+            chest->skeletonData()->FindAnimation(VipRandomInvitePopup::kOpenAnimation);
+        ASSERT_NE(open, nullptr) << chest->skeletonDataAsset();
+        ASSERT_FALSE(open->events.empty()) << chest->skeletonDataAsset();
+        // Early enough that the result opens well before the time-out stands in for it.
+        EXPECT_LT(open->events.front().time, VipRandomInvitePopup::kChestEventTimeout);
+        EXPECT_NE(chest->skeletonData()->FindAnimation(VipRandomInvitePopup::kIdleAnimation), nullptr);
+    }
 }
 
 }  // namespace
