@@ -70,7 +70,7 @@ void BoosterPurchaseCell::onClickAD() {
     Refresh();
     const platform::Ref<BoosterPurchaseCell> self(this);
     ads->ShowRewardBasedVideo(
-        [self, buff = m_townBuff](bool success) {
+        [self, buff = m_townBuff, onRefresh = OnRefresh](bool success) {
             BoosterPurchaseCell* cell = self.get();
             if (cell) cell->m_isWatching = false;
             // Checked again: the booster may have started meanwhile. An earned video that buys nothing says
@@ -82,9 +82,8 @@ void BoosterPurchaseCell::onClickAD() {
                 if (AlertManager* alert = AlertManager::Instance())
                     alert->Show(LangPack::Get(kUnavailableKey));
             }
-            if (!cell) return;
-            cell->Refresh();
-            if (success && buyable && cell->OnRefresh) cell->OnRefresh();
+            if (cell) cell->Refresh();
+            if (success && buyable && onRefresh) onRefresh();
         },
         std::string(PlacementName()));
 }

@@ -1,5 +1,6 @@
 #include "meta/BoosterPurchasePopup.h"
 
+#include <functional>
 #include <utility>
 
 #include "foundation/Util.h"
@@ -20,13 +21,10 @@ void BoosterPurchasePopup::SetPopupInfo(PopupType popupType, std::shared_ptr<Pop
         if (const Tollbrook::TownData* row = town->TownData())
             Util::SetUILabel(m_townNameLabel, platform::Formatter::Format("{0}", row->name_eng()));
         if (m_button) m_button->SetValue(platform::Formatter::Format("{0}", kButtonValue));
-        // The data outlives this popup's handlers only through the popup; a cell never calls a dead opener.
-        const std::weak_ptr<BoosterPurchasePopupData> weak = popupData;
+        // The opener's callback is kept by value: a video earned after this popup closed still redraws it.
+        const std::function<void()> refresh = popupData->RefreshCallback;
         for (const platform::Ref<BoosterPurchaseCell>& cell : m_cells)
-            if (cell)
-                cell->Show(town, [weak] {
-                    if (const auto d = weak.lock(); d && d->RefreshCallback) d->RefreshCallback();
-                });
+            if (cell) cell->Show(town, refresh);
     }
     PopupUI::SetPopupInfo(popupType, std::move(data), std::move(okAction), std::move(cancelAction),
                           std::move(param));

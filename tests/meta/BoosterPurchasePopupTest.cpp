@@ -238,7 +238,7 @@ TEST(BoosterPurchaseCell, AnEarnedVideoForABoosterStartedMeanwhileSaysWhyItAddsN
     EXPECT_EQ(s.refreshed, 0);
 }
 
-TEST(BoosterPurchaseCell, AnEarnedVideoStillBuysWhenThePopupClosedMeanwhile) {
+TEST(BoosterPurchaseCell, AnEarnedVideoStillBuysAndRedrawsTheOpenerWhenThePopupClosedMeanwhile) {
     BoosterScene s;
     const std::shared_ptr<Town> town = BoosterScene::TownOf(BoosterScene::kTown);
     BoosterPurchasePopup* popup = s.Open(town);
@@ -246,6 +246,9 @@ TEST(BoosterPurchaseCell, AnEarnedVideoStillBuysWhenThePopupClosedMeanwhile) {
     PopupUI::HideAllPopup();
     s.Watch();
     EXPECT_EQ(town->GetTownBuff(SkillType::TipIncrease)->Day(), Config::BOOSTER_PURCHASE_COUNT);
+    // The opener still hears of it.
+    EXPECT_EQ(s.refreshed, 1);
+    EXPECT_EQ(s.thumbnail->m_dayLabels[static_cast<size_t>(SkillType::TipIncrease)]->text(), "3");
 }
 
 TEST(BoosterPurchaseCell, DiamondsArePaidAndTheDaysAddedInOneCommit) {
