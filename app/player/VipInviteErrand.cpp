@@ -57,6 +57,7 @@ std::string VipInviteErrand::GuestNames(const VipGainPopup& result) {
 void VipInviteErrand::Begin() {
     m_phase = Phase::Open;
     m_normals = 0;
+    m_rareTried = false;
     m_kind.clear();
 }
 
@@ -84,7 +85,9 @@ LobbyErrand::Step VipInviteErrand::Choose(VipRandomInvitePopup& popup, ErrandCon
     if (!popup.validTouch()) return Step::Wait;
     const platform::Ref<VipRandomInvitePopup> watched(&popup);
     platform::Transform& root = *popup.sceneObject()->transform();
-    if (Shows(popup.m_rareSingleButtonAdObject.get())) {
+    // One try each a visit: a video that is not earned leaves the offer shown.
+    if (!m_rareTried && Shows(popup.m_rareSingleButtonAdObject.get())) {
+        m_rareTried = true;
         m_kind = "free rare";
         ctx.Tap(root, "RareSingle", "lobby: free rare invitation", VideoAnswered(watched));
         return Step::Acted;

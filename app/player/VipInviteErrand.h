@@ -37,6 +37,7 @@ private:
 
     Phase m_phase = Phase::Open;
     int m_normals = 0;
+    bool m_rareTried = false;
     // What the invitation being watched was, for its line.
     std::string m_kind;
 };

@@ -16,6 +16,7 @@
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/core/World.h"
+#include "platform/net/LocalRewardedVideoService.h"
 #include "platform/storage/MemorySettingsStore.h"
 #include "platform/testing/TestApplication.h"
 #include "platform/ui/UIEventSystem.h"
@@ -255,6 +256,19 @@ TEST_F(VipGame, BothChestsOfTheInvitationPopupRaiseAnEventWhileOpening) {
         EXPECT_LT(open->events.front().time, VipRandomInvitePopup::kChestEventTimeout);
         EXPECT_NE(chest->skeletonData()->FindAnimation(VipRandomInvitePopup::kIdleAnimation), nullptr);
     }
+}
+
+TEST_F(VipGame, AFreeRareVideoNotEarnedIsNotTriedAgainInTheSameVisit) {
+    t.video().Script(platform::VideoOutcome::ClosedWithoutReward);
+    host->PlayDay();
+    const auto invited = [this](std::string_view kind) {
+        return std::count_if(lines.begin(), lines.end(), [kind](const std::string& line) {
+            return line.rfind("lobby: " + std::string(kind) + " invitation: ", 0) == 0;
+        });
+    };
+    EXPECT_EQ(invited("free rare"), 0);
+    EXPECT_EQ(invited("free normal"), VipInviteErrand::kNormalPerVisit);
+    EXPECT_TRUE(VipManager::Instance()->ValidFreeRareGacha());
 }
 
 }  // namespace
