@@ -90,6 +90,9 @@ int64_t UpgradeErrand::Reserve() {
         if (!town || town->isPurchase()) continue;
         const TownData* row = town->TownData();
         if (!row) continue;
+        // Saving starts only when the town opens soon; before, the gold goes into upgrades.
+        const std::shared_ptr<Town> lockTown = TownManager::Instance()->Get(row->LockTownID());
+        if (lockTown && lockTown->BusinessDays() + kSavingDays < row->LockTownProgressDay()) return 0;
         int64_t gold = 0;
         for (size_t i = 0; i < row->PriceTypes().size() && i < row->Prices().size(); ++i)
             if (row->PriceTypes()[i] == WealthType::Gold) gold += row->Prices()[i];

@@ -16,7 +16,8 @@ namespace Tollbrook::Player {
 
 // Buys the cheapest affordable upgrade once per lobby visit: opens the upgrade popup, taps through every
 // item (and each shown town tab of a per-town item) reading its rows, then taps the chosen item, tab and
-// upgrade button and closes the popup. It keeps the gold the next unbought town costs.
+// upgrade button and closes the popup. It keeps the gold the next unbought town costs once that town opens
+// soon.
 class UpgradeErrand final : public LobbyErrand {
 public:
     std::string_view name() const override { return "upgrade"; }
@@ -32,8 +33,10 @@ public:
         // Diamonds and star gems, dearer to a thrifty player than any gold.
         int64_t rare = 0;
     };
-    // The gold the wallet keeps: the gold price of the first town not bought yet, 0 when all are.
+    // The gold the wallet keeps: the gold price of the first town not bought yet once it opens within
+    // kSavingDays business days; 0 before, and when every town is bought.
     static int64_t Reserve();
+    static constexpr int kSavingDays = 2;
     // Whether `a` is cheaper than `b`: fewer rare currencies first, then less gold; ties keep list order.
     static bool Cheaper(const Offer& a, const Offer& b);
 

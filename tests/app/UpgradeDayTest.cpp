@@ -72,6 +72,11 @@ struct UpgradeDayScene {
         Wealth::Instance()->Gold(gold);
         Wealth::Instance()->Diamond(diamond);
     }
+    // Town `id` one business day from opening (not for sale yet), so the player saves for it.
+    static void OpensSoon(int id) {
+        const TownData* row = TownManager::Instance()->Get(id)->TownData();
+        TownManager::Instance()->Get(row->LockTownID())->BusinessDays(row->LockTownProgressDay() - 1);
+    }
     // The gold part of a town's price, read off its row.
     static int64_t TownGold(int id) {
         const TownData* row = TownManager::Instance()->Get(id)->TownData();
@@ -104,6 +109,7 @@ TEST_F(UpgradeDay, AnUpgradeInTwoCurrenciesTakenByTapsAddsABlenderToTheNextShift
     const std::shared_ptr<EnchantEntity> blenders =
         EnchantManager::Instance()->Get(Config::ENCHANT_ID_BLENDER_QUANTITY);
     // Level 1 to 2 costs 5000 gold and 30 diamonds; the second town's gold stays in the wallet.
+    OpensSoon(2);
     const int64_t reserve = TownGold(2);
     ASSERT_GT(reserve, 0);
     EXPECT_EQ(UpgradeErrand::Reserve(), reserve);
@@ -171,19 +177,22 @@ TEST(UpgradeErrandChoice, TakesTheCheapestShownUpgradeFirstInListOrderOncePerVis
     }
 }
 
-TEST(UpgradeErrandReserve, KeepsTheNextUnboughtTownsGoldAndNothingOnceAllAreBought) {
+TEST(UpgradeErrandReserve, KeepsTheNextTownsGoldOnlyWhileItOpensSoon) {
     struct Case {
         const char* name;
         // Towns 2 to this one owned.
         int ownedUpTo;
         // The gold kept beyond the upgrade's 5000, as a number of gold less than the reserve.
         int64_t shortBy;
+        // Whether the next town opens within the saving days; else nothing is kept for it.
+        bool opensSoon;
         bool upgraded;
     };
     const std::vector<Case> cases = {
-        {"one gold into the second town's price", 1, 1, false},
-        {"the second town bought, one gold into the third's", 2, 1, false},
-        {"every town bought", 7, 0, true},
+        {"one gold into the second town's price", 1, 1, true, false},
+        {"the second town bought, one gold into the third's", 2, 1, true, false},
+        {"the second town still far off", 1, 0, false, true},
+        {"every town bought", 7, 0, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,7 +200,9 @@ TEST(UpgradeErrandReserve, KeepsTheNextUnboughtTownsGoldAndNothingOnceAllAreBoug
         day.SetUp();
         UpgradeDayScene::OnlyBlendersLeft(1);
         for (int town = 2; town <= c.ownedUpTo; ++town) TownManager::Instance()->Get(town)->isPurchase(true);
-        const int64_t reserve = c.ownedUpTo >= 7 ? 0 : UpgradeDayScene::TownGold(c.ownedUpTo + 1);
+        if (c.ownedUpTo < 7 && c.opensSoon) UpgradeDayScene::OpensSoon(c.ownedUpTo + 1);
+        const int64_t reserve =
+            c.ownedUpTo >= 7 || !c.opensSoon ? 0 : UpgradeDayScene::TownGold(c.ownedUpTo + 1);
         EXPECT_EQ(UpgradeErrand::Reserve(), reserve);
         const int64_t gold = 5000 + reserve - c.shortBy;
         UpgradeDayScene::Wallet(gold, 30);

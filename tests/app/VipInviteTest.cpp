@@ -24,6 +24,8 @@
 #include "player/UpgradeErrand.h"
 #include "player/VipInviteErrand.h"
 #include "player/VipLevelUpErrand.h"
+#include "progression/Town.h"
+#include "progression/TownManager.h"
 #include "progression/Vip.h"
 #include "progression/VipManager.h"
 #include "progression/Wealth.h"
@@ -219,6 +221,10 @@ TEST_F(VipGame, TheLevelUpErrandKeepsTheGoldTheNextTownNeeds) {
     VipManager::Instance()->AddVip({1, 1});
     const EnchantStandardData* next = guest->NextEnchantStandardData();
     ASSERT_TRUE(next && next->VipEnchantWealthType() == WealthType::Gold);
+    // The second town opens after the next business day: the player saves for it.
+    const TownData* second = TownManager::Instance()->Get(2)->TownData();
+    ASSERT_NE(second, nullptr);
+    TownManager::Instance()->Get(second->LockTownID())->BusinessDays(second->LockTownProgressDay() - 1);
     const int64_t reserve = UpgradeErrand::Reserve();
     ASSERT_GT(reserve, 0);
     Wealth& wallet = *Wealth::Instance();
