@@ -70,7 +70,7 @@ inline constexpr std::string_view kLobbyScene = "Main";
 inline constexpr std::string_view kFarmScene = "Farm";
 void RegisterLobbyScene(platform::World& world);
 
-// The shop's popups: the shop ("QB/Popup/ShopPopup", a stand-in until its tabs exist), the lacking-currency
+// The shop's popups: the shop ("QB/Popup/ShopPopup") with its five tabs, the lacking-currency
 // popup and the package detail popups of both kinds.
 void RegisterShopLayouts(platform::World& world);
 

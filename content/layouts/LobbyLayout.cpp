@@ -221,10 +221,8 @@ void RegisterLobbyScene(platform::World& world) {
     if (!world.HasScene(kFarmScene)) world.RegisterScene(std::string(kFarmScene), BuildLeastFarmScene);
     // Screens of later steps; a layout of their own registered under the same path replaces these.
     for (const PopupType kind :
-         {PopupType::UpgradePopup, PopupType::VipPopup, PopupType::WorldMapPopup, PopupType::UserInfoPopup,
-          PopupType::CollectPopup, PopupType::MenuPopup, PopupType::VipRandomInvitePopup,
-          PopupType::AttendancePopup, PopupType::TutorialLobbyPopup, PopupType::OutroPopup,
-          PopupType::TownUpgradePopup, PopupType::TownQuestPopup, PopupType::BoosterPurchasePopup}) {
+         {PopupType::WorldMapPopup, PopupType::UserInfoPopup, PopupType::CollectPopup, PopupType::MenuPopup,
+          PopupType::AttendancePopup, PopupType::TutorialLobbyPopup, PopupType::OutroPopup}) {
         const std::string path = "QB/Popup/" + std::string(EnumName(kind));
         if (!world.HasTemplate(path)) world.RegisterTemplate(path, BuildClosingPopup);
     }

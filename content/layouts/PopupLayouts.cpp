@@ -40,7 +40,6 @@ constexpr PlainPopup kPlainPopups[] = {
     {PopupType::FieldRemovePopup, false, true, {}},
     {PopupType::UploadPopup, false, true, {}},
     {PopupType::DownloadPopup, false, true, {}},
-    {PopupType::VipHelpPopup, true, false, "PlaySoundHideUI"},
     {PopupType::VipGachaRatePopup, true, false, "PlaySoundHideUI"},
     {PopupType::CreditPopup, false, false, "HideAnimation"},
 };
