@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LobbyGame.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -24,20 +26,6 @@
 namespace Tollbrook::Player {
 namespace {
 
-std::string ContentRoot() {
-    const char* root = std::getenv("KW_CONTENT_ROOT");
-    return root ? root : "";
-}
-
-PopupUI* Top() {
-    const auto& stack = PopupUI::popupStack();
-    return stack.empty() ? nullptr : stack.back().get();
-}
-
-LobbyUI* Lobby() {
-    return platform::World::current().FindFirstActive<LobbyUI>();
-}
-
 // What a booster thumbnail shows for one kind.
 struct Thumb {
     std::string frame;
@@ -52,29 +40,10 @@ inline void PrintTo(const Thumb& t, std::ostream* os) {
     *os << t.frame << " " << t.days;
 }
 
-// A game started where a player starts, with its log kept.
-struct BoosterDay : ::testing::Test {
-    platform::TestApplication t{platform::TestOptions{ContentRoot(), 11}};
-    std::vector<std::string> lines;
-    std::unique_ptr<HeadlessHost> host;
-
+struct BoosterDay : ::testing::Test, LobbyGame {
+    BoosterDay() : LobbyGame(11) {}
     void SetUp() override {
-        HeadlessHost::ResetProcessState();
-        HostOptions options;
-        options.fromFirstScene = true;
-        options.tick = [this] {
-            t.Step();
-            WatchLobby();
-        };
-        options.log = [this](const std::string& line) { lines.push_back(line); };
-        host = std::make_unique<HeadlessHost>(t.app(), std::move(options));
-    }
-    void TearDown() override {
-        host.reset();
-        HeadlessHost::ResetProcessState();
-    }
-    int Count(const std::string& line) const {
-        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+        Start([this] { WatchLobby(); });
     }
     // What a player sees of the BusinessIncrease booster, at the first frame of each lobby visit (the town
     // panel) and of each shift (the stage start popup, and whether the shift's timer line names the booster).
@@ -88,7 +57,7 @@ struct BoosterDay : ::testing::Test {
             panelSeen.push_back(
                 ThumbOf(*lobby->m_selectTownInfoUI->m_boosterThumbnailUI, SkillType::BusinessIncrease));
         }
-        auto* start = dynamic_cast<StageQuestStartPopup*>(Top());
+        auto* start = dynamic_cast<StageQuestStartPopup*>(TopPopup());
         if (start && start != m_start.get() && start->m_boosterThumbnailUI) {
             m_start = platform::Ref<StageQuestStartPopup>(start);
             // A new day, even when the shift scene stays loaded between two days.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LobbyGame.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -25,48 +27,19 @@
 namespace Tollbrook::Player {
 namespace {
 
-std::string ContentRoot() {
-    const char* root = std::getenv("KW_CONTENT_ROOT");
-    return root ? root : "";
-}
-
-PopupUI* Top() {
-    const auto& stack = PopupUI::popupStack();
-    return stack.empty() ? nullptr : stack.back().get();
-}
-
-LobbyUI* Lobby() {
-    return platform::World::current().FindFirstActive<LobbyUI>();
-}
-
-int Count(int id) {
+// Purchases of the row counted so far.
+int Bought(int id) {
     const auto counter = ShopStorageManager::Instance()->Get(ShopTable::GetData(id));
     return counter ? counter->count() : 0;
 }
 
 // A returning player's game up to a quiet lobby: the shop is opened and used there by taps alone.
-struct ShopLimit : ::testing::Test {
-    platform::TestApplication t{platform::TestOptions{ContentRoot(), 5}};
-    std::unique_ptr<HeadlessHost> host;
-
+struct ShopLimit : ::testing::Test, LobbyGame {
+    ShopLimit() : LobbyGame(5) {}
     void SetUp() override {
-        HeadlessHost::ResetProcessState();
         t.settings().SetInt(Config::SAVE_INTRO_VIEW_KEY, 1);
-        HostOptions options;
-        options.fromFirstScene = true;
-        options.tick = [this] { t.Step(); };
-        host = std::make_unique<HeadlessHost>(t.app(), std::move(options));
-        ASSERT_TRUE(host->RunUntil(
-            [] {
-                const LobbyUI* lobby = Lobby();
-                return lobby && lobby->selectTown() && PopupUI::popupStack().empty() &&
-                       platform::UIEventSystem::IsTouchEnabled();
-            },
-            300));
-    }
-    void TearDown() override {
-        host.reset();
-        HeadlessHost::ResetProcessState();
+        Start();
+        ASSERT_TRUE(RunToQuietLobby());
     }
 
     // The Other tab's cell of the row, once the shop has shown that tab.
@@ -83,7 +56,7 @@ struct ShopLimit : ::testing::Test {
 TEST_F(ShopLimit, AFreeRowAtItsDailyLimitIsRefusedOnScreenAndGrantsNothing) {
     platform::Transform& root = *Lobby()->sceneObject()->transform()->root();
     t.TapNamed(root, "ShopButton");
-    auto* shop = dynamic_cast<ShopPopup*>(Top());
+    auto* shop = dynamic_cast<ShopPopup*>(TopPopup());
     ASSERT_NE(shop, nullptr);
     t.RunFor(1.0);
     ShopOtherCell* cell = OtherCell(*shop, Config::AD_SHOP_GOLD_ID);
@@ -95,12 +68,12 @@ TEST_F(ShopLimit, AFreeRowAtItsDailyLimitIsRefusedOnScreenAndGrantsNothing) {
     for (int i = 0; i < limit; ++i) {
         const int64_t gold = Wealth::Instance()->Gold();
         t.TapNamed(*cell->sceneObject()->transform(), "BuyButton");
-        ASSERT_TRUE(t.RunUntil([] { return dynamic_cast<RewardPopup*>(Top()) != nullptr; }, 1200)) << i;
+        ASSERT_TRUE(t.RunUntil([] { return dynamic_cast<RewardPopup*>(TopPopup()) != nullptr; }, 1200)) << i;
         EXPECT_GT(Wealth::Instance()->Gold(), gold);
-        EXPECT_EQ(Count(Config::AD_SHOP_GOLD_ID), i + 1);
+        EXPECT_EQ(Bought(Config::AD_SHOP_GOLD_ID), i + 1);
         t.RunFor(1.0);
-        t.TapNamed(*Top()->sceneObject()->transform(), "OK");
-        ASSERT_TRUE(t.RunUntil([shop] { return Top() == shop; }, 300));
+        t.TapNamed(*TopPopup()->sceneObject()->transform(), "OK");
+        ASSERT_TRUE(t.RunUntil([shop] { return TopPopup() == shop; }, 300));
     }
     EXPECT_EQ(t.settings().GetString(Config::SAVE_GOLD_KEY), std::to_string(Wealth::Instance()->Gold()));
 
@@ -111,9 +84,9 @@ TEST_F(ShopLimit, AFreeRowAtItsDailyLimitIsRefusedOnScreenAndGrantsNothing) {
     t.TapNamed(*cell->sceneObject()->transform(), "BuyButton");
     t.RunFor(5.0);
     EXPECT_FALSE(cell->isWatching());
-    EXPECT_EQ(Top(), shop);
+    EXPECT_EQ(TopPopup(), shop);
     EXPECT_EQ(Wealth::Instance()->Gold(), gold);
-    EXPECT_EQ(Count(Config::AD_SHOP_GOLD_ID), limit);
+    EXPECT_EQ(Bought(Config::AD_SHOP_GOLD_ID), limit);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LobbyGame.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -29,52 +31,10 @@
 namespace Tollbrook::Player {
 namespace {
 
-std::string ContentRoot() {
-    const char* root = std::getenv("KW_CONTENT_ROOT");
-    return root ? root : "";
-}
-
-PopupUI* Top() {
-    const auto& stack = PopupUI::popupStack();
-    return stack.empty() ? nullptr : stack.back().get();
-}
-
-LobbyUI* Lobby() {
-    return platform::World::current().FindFirstActive<LobbyUI>();
-}
-
-// A game started where a player starts, with its log kept.
-struct TownQuestGame : ::testing::Test {
-    platform::TestApplication t{platform::TestOptions{ContentRoot(), 5}};
-    std::vector<std::string> lines;
-    std::unique_ptr<HeadlessHost> host;
-
-    void SetUp() override {
-        HeadlessHost::ResetProcessState();
-        HostOptions options;
-        options.fromFirstScene = true;
-        options.tick = [this] { t.Step(); };
-        options.log = [this](const std::string& line) { lines.push_back(line); };
-        host = std::make_unique<HeadlessHost>(t.app(), std::move(options));
-    }
-    void TearDown() override {
-        host.reset();
-        HeadlessHost::ResetProcessState();
-    }
-    int Count(const std::string& line) const {
-        return static_cast<int>(std::count(lines.begin(), lines.end(), line));
-    }
-
-    // The lobby shown and standing still, with nothing over it; the scripted player then waits for frames.
-    void ReachQuietLobby() {
-        ASSERT_TRUE(host->RunUntil(
-            [] {
-                const LobbyUI* lobby = Lobby();
-                return lobby && lobby->selectTown() && PopupUI::popupStack().empty() &&
-                       platform::UIEventSystem::IsTouchEnabled();
-            },
-            300));
-    }
+struct TownQuestGame : ::testing::Test, LobbyGame {
+    TownQuestGame() : LobbyGame(5) {}
+    void SetUp() override { Start(); }
+    void ReachQuietLobby() { ASSERT_TRUE(RunToQuietLobby()); }
 };
 
 TEST_F(TownQuestGame, AQuestTheShiftCompletesIsClaimedByTapsInTheLobbyOnce) {
@@ -92,7 +52,7 @@ TEST_F(TownQuestGame, AQuestTheShiftCompletesIsClaimedByTapsInTheLobbyOnce) {
 
     // The result's lobby button leads back to the lobby, where the panel's badge calls for the claim.
     host->player().TapMain();
-    ASSERT_TRUE(host->RunUntil([] { return dynamic_cast<TownQuestPopup*>(Top()) != nullptr; }, 120));
+    ASSERT_TRUE(host->RunUntil([] { return dynamic_cast<TownQuestPopup*>(TopPopup()) != nullptr; }, 120));
     LobbyUI* lobby = Lobby();
     ASSERT_TRUE(lobby && lobby->m_selectTownInfoUI && lobby->m_selectTownInfoUI->m_badgeObject);
     EXPECT_TRUE(lobby->m_selectTownInfoUI->m_badgeObject->activeSelf());
@@ -129,7 +89,7 @@ TEST_F(TownQuestGame, AnUpgradeBoughtByTapsCountsTowardsTheTownAndAShortOneOpens
     const int64_t gold = wallet.Gold();
 
     t.TapNamed(root, "TownUpgradeButton");
-    auto* popup = dynamic_cast<TownUpgradePopup*>(Top());
+    auto* popup = dynamic_cast<TownUpgradePopup*>(TopPopup());
     ASSERT_NE(popup, nullptr);
     t.RunFor(1.0);
     ASSERT_EQ(popup->m_cells.size(), row->EnchantIDs().size());
@@ -146,7 +106,7 @@ TEST_F(TownQuestGame, AnUpgradeBoughtByTapsCountsTowardsTheTownAndAShortOneOpens
     t.TapNamed(*popup->sceneObject()->transform(), "UpgradeButton");
     EXPECT_EQ(garland->Enchant(), level + 1);
     EXPECT_EQ(TownRecordManager::Instance()->Get(1)->Get(AchievementType::TownUpgrade), 1);
-    PopupUI* prompt = Top();
+    PopupUI* prompt = TopPopup();
     ASSERT_NE(prompt, nullptr);
     EXPECT_NE(prompt, popup);
     const PopupType kind = prompt->popupType();

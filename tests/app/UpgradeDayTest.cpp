@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "LobbyGame.h"
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -33,33 +35,16 @@
 namespace Tollbrook::Player {
 namespace {
 
-std::string ContentRoot() {
-    const char* root = std::getenv("KW_CONTENT_ROOT");
-    return root ? root : "";
-}
-
-struct UpgradeDayScene {
-    platform::TestApplication t{platform::TestOptions{ContentRoot(), 3}};
-    std::unique_ptr<HeadlessHost> host;
-    std::vector<std::string> lines;
-
+struct UpgradeDayScene : LobbyGame {
+    UpgradeDayScene() : LobbyGame(3) {}
     void SetUp() {
-        HeadlessHost::ResetProcessState();
-        HostOptions options;
-        options.fromFirstScene = true;
-        options.tick = [this] { t.Step(); };
-        options.log = [this](const std::string& line) { lines.push_back(line); };
-        host = std::make_unique<HeadlessHost>(t.app(), std::move(options));
+        Start();
         ASSERT_TRUE(host->RunUntil(
             [] {
-                const LobbyUI* lobby = platform::World::current().FindFirstActive<LobbyUI>();
+                const LobbyUI* lobby = Lobby();
                 return lobby && lobby->selectTown();
             },
             300));
-    }
-    ~UpgradeDayScene() {
-        host.reset();
-        HeadlessHost::ResetProcessState();
     }
 
     // A player who has raised every upgrade to its top but the blenders, which stand at `blenders`.
@@ -92,11 +77,6 @@ struct UpgradeDayScene {
         for (const auto& blender : layer->m_blenderObjects)
             if (blender && blender->m_rootObject && blender->m_rootObject->activeSelf()) ++shown;
         return shown;
-    }
-    bool Logged(const std::string& text) const {
-        for (const std::string& line : lines)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
     }
 };
 

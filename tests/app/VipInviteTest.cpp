@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "LobbyGame.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -35,57 +37,18 @@
 namespace Tollbrook::Player {
 namespace {
 
-std::string ContentRoot() {
-    const char* root = std::getenv("KW_CONTENT_ROOT");
-    return root ? root : "";
-}
-
-PopupUI* Top() {
-    const auto& stack = PopupUI::popupStack();
-    return stack.empty() ? nullptr : stack.back().get();
-}
-
-template <class P>
-P* TopAs() {
-    return dynamic_cast<P*>(Top());
-}
-
-LobbyUI* Lobby() {
-    return platform::World::current().FindFirstActive<LobbyUI>();
-}
-
 bool Shows(const platform::SceneObject* obj) {
     return obj && obj->activeInHierarchy();
 }
 
-// A game started where a player starts, its log kept; once the lobby stands still the test taps itself.
-struct VipGame : ::testing::Test {
-    platform::TestApplication t{platform::TestOptions{ContentRoot(), 5}};
-    std::vector<std::string> lines;
-    std::unique_ptr<HeadlessHost> host;
-
-    void SetUp() override {
-        HeadlessHost::ResetProcessState();
-        HostOptions options;
-        options.fromFirstScene = true;
-        options.tick = [this] { t.Step(); };
-        options.log = [this](const std::string& line) { lines.push_back(line); };
-        host = std::make_unique<HeadlessHost>(t.app(), std::move(options));
-    }
-    void TearDown() override {
-        host.reset();
-        HeadlessHost::ResetProcessState();
-    }
+// Once the lobby stands still the test taps itself.
+struct VipGame : ::testing::Test, LobbyGame {
+    VipGame() : LobbyGame(5) {}
+    void SetUp() override { Start(); }
 
     platform::Transform& ReachQuietLobby() {
-        EXPECT_TRUE(host->RunUntil(
-            [] {
-                const LobbyUI* lobby = Lobby();
-                return lobby && lobby->selectTown() && PopupUI::popupStack().empty() &&
-                       platform::UIEventSystem::IsTouchEnabled();
-            },
-            300));
-        return *Lobby()->sceneObject()->transform()->root();
+        EXPECT_TRUE(RunToQuietLobby());
+        return LobbyRoot();
     }
     // Taps `name` in the top popup once it has shown.
     template <class P>
@@ -132,7 +95,7 @@ TEST_F(VipGame, ATenInvitationRevealsTenGuestsOneByOneThenTheGridChargedOnce) {
     for (const std::shared_ptr<Vip>& vip : result->vips()) won.push_back(vip->ID());
     t.TapNamed(box, "OK");
     t.RunFor(1.0);
-    EXPECT_EQ(Top(), invite);
+    EXPECT_EQ(TopPopup(), invite);
     // Both the wallet and the guests were written: a new start reads them back.
     VipManager::Instance()->LoadDatas();
     for (int id : won) EXPECT_TRUE(VipManager::Instance()->Get(id)->isPurchase()) << id;
@@ -145,7 +108,7 @@ TEST_F(VipGame, AShortPaymentOpensTheShopPromptAndGrantsNothing) {
     auto* invite = Open<VipRandomInvitePopup>(lobby, "GachaButton");
     ASSERT_NE(invite, nullptr);
     t.TapNamed(*invite->sceneObject()->transform(), "NormalMulti");
-    PopupUI* prompt = Top();
+    PopupUI* prompt = TopPopup();
     ASSERT_NE(prompt, nullptr);
     EXPECT_NE(prompt, invite);
     const PopupType kind = prompt->popupType();
