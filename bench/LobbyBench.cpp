@@ -13,34 +13,12 @@
 #include "platform/testing/TestApplication.h"
 #include "player/HeadlessHost.h"
 #include "services/PopupUI.h"
+#include "support/SettledLobby.h"
 
 namespace {
 
-// A returning player's start up to the lobby with its start-up popups closed by the scripted player.
-struct SettledLobby {
-    platform::TestApplication t{platform::TestOptions{KW_SAMPLE_CONTENT, 7}};
-    std::unique_ptr<Tollbrook::Player::HeadlessHost> host;
-    Tollbrook::LobbyUI* lobby = nullptr;
-
-    SettledLobby() {
-        Tollbrook::Player::HeadlessHost::ResetProcessState();
-        t.settings().SetInt(Tollbrook::Config::SAVE_INTRO_VIEW_KEY, 1);
-        Tollbrook::Player::HostOptions options;
-        options.fromFirstScene = true;
-        options.tick = [this] { t.Step(); };
-        host = std::make_unique<Tollbrook::Player::HeadlessHost>(t.app(), std::move(options));
-        host->RunUntil(
-            [this] {
-                lobby = platform::World::current().FindFirstActive<Tollbrook::LobbyUI>();
-                return lobby && lobby->selectTown() && lobby->m_selectTownUI &&
-                       Tollbrook::PopupUI::popupStack().empty();
-            },
-            60.0);
-    }
-    ~SettledLobby() { Tollbrook::Player::HeadlessHost::ResetProcessState(); }
-
-    platform::Transform& root() { return *lobby->sceneObject()->transform()->root(); }
-
+// The settled lobby, with its ring turned as a player turns it.
+struct SettledLobby : BenchSupport::SettledLobby {
     // One arrow press and the frames until every item has reached its place.
     size_t Turn(const char* arrow, size_t& frames) {
         const size_t before = platform::AllocationCount();

@@ -23,6 +23,7 @@
 #include "player/HeadlessHost.h"
 #include "services/PopupType.h"
 #include "services/PopupUI.h"
+#include "support/SettledLobby.h"
 
 namespace {
 
@@ -48,30 +49,8 @@ constexpr PopupRow kRows[] = {
 // Frames a popup may take to appear before the row fails: a tap is two frames, a slow open a few more.
 constexpr int kMaxOpenFrames = 30;
 
-// A returning player's start up to the lobby with its start-up popups closed by the scripted player.
-struct SettledLobby {
-    platform::TestApplication t{platform::TestOptions{KW_SAMPLE_CONTENT, 7}};
-    std::unique_ptr<Tollbrook::Player::HeadlessHost> host;
-    Tollbrook::LobbyUI* lobby = nullptr;
-
-    SettledLobby() {
-        Tollbrook::Player::HeadlessHost::ResetProcessState();
-        t.settings().SetInt(Tollbrook::Config::SAVE_INTRO_VIEW_KEY, 1);
-        Tollbrook::Player::HostOptions options;
-        options.fromFirstScene = true;
-        options.tick = [this] { t.Step(); };
-        host = std::make_unique<Tollbrook::Player::HeadlessHost>(t.app(), std::move(options));
-        host->RunUntil(
-            [this] {
-                lobby = platform::World::current().FindFirstActive<Tollbrook::LobbyUI>();
-                return lobby && lobby->selectTown() && lobby->m_selectTownUI && PopupUI::popupStack().empty();
-            },
-            60.0);
-    }
-    ~SettledLobby() { Tollbrook::Player::HeadlessHost::ResetProcessState(); }
-
-    platform::Transform& root() { return *lobby->sceneObject()->transform()->root(); }
-
+// The settled lobby, opening and closing popups as a player does.
+struct SettledLobby : BenchSupport::SettledLobby {
     static PopupUI* Top() {
         const auto& stack = PopupUI::popupStack();
         return stack.empty() ? nullptr : stack.back().get();

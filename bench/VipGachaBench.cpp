@@ -19,6 +19,7 @@
 #include "player/HeadlessHost.h"
 #include "progression/Wealth.h"
 #include "services/PopupUI.h"
+#include "support/SettledLobby.h"
 
 namespace {
 
@@ -35,35 +36,19 @@ P* TopAs() {
 constexpr int64_t kGold = 1000000000;
 
 // A returning player's lobby, settled, with the invitation popup open over it.
-struct OpenInvitation {
-    platform::TestApplication t{platform::TestOptions{KW_SAMPLE_CONTENT, 7}};
-    std::unique_ptr<Tollbrook::Player::HeadlessHost> host;
+struct OpenInvitation : BenchSupport::SettledLobby {
     VipRandomInvitePopup* invite = nullptr;
 
     OpenInvitation() {
-        Tollbrook::Player::HeadlessHost::ResetProcessState();
-        t.settings().SetInt(Tollbrook::Config::SAVE_INTRO_VIEW_KEY, 1);
-        Tollbrook::Player::HostOptions options;
-        options.fromFirstScene = true;
-        options.tick = [this] { t.Step(); };
-        host = std::make_unique<Tollbrook::Player::HeadlessHost>(t.app(), std::move(options));
-        Tollbrook::LobbyUI* lobby = nullptr;
-        host->RunUntil(
-            [&lobby] {
-                lobby = platform::World::current().FindFirstActive<Tollbrook::LobbyUI>();
-                return lobby && lobby->selectTown() && PopupUI::popupStack().empty();
-            },
-            60.0);
-        if (!lobby || !PopupUI::popupStack().empty()) return;
+        if (!lobby) return;
         // A tap the scripted player queued as the lobby settled lands first; whatever it opened is closed.
         t.RunFor(1.0);
         PopupUI::HideAllPopup();
         t.Step(2);
-        t.TapNamed(*lobby->sceneObject()->transform()->root(), "GachaButton");
+        t.TapNamed(root(), "GachaButton");
         t.RunFor(0.6);
         invite = TopAs<VipRandomInvitePopup>();
     }
-    ~OpenInvitation() { Tollbrook::Player::HeadlessHost::ResetProcessState(); }
 
     // A ten-invitation tapped and its result popup shown and settled; nullptr when it never shows.
     VipGainPopup* InviteTen() {
