@@ -12,12 +12,16 @@ void RegisterAll(platform::World& world) {
     RegisterShiftPopupLayouts(world);
     RegisterTransitionLayouts(world);
     RegisterLogSenderLayout(world);
-    RegisterGameScene(world);
-    // Before the lobby, which fills the screens still missing with stand-ins.
+    // The screens first: the shift and the lobby fill those still missing with stand-ins.
     RegisterUpgradeLayouts(world);
     RegisterVipLayouts(world);
     RegisterTownPopupLayouts(world);
     RegisterBoosterLayouts(world);
+    RegisterFarmLayouts(world);
+    RegisterAttendanceLayouts(world);
+    RegisterCollectionLayouts(world);
+    RegisterMenuLayouts(world);
+    RegisterGameScene(world);
     RegisterLobbyScene(world);
     RegisterWalletLayouts(world);
     RegisterShopLayouts(world);

@@ -86,4 +86,16 @@ void RegisterTownPopupLayouts(platform::World& world);
 // The town panel's booster popup.
 void RegisterBoosterLayouts(platform::World& world);
 
+// The farm scene "Farm" with its fields, seed and field popups and stock counters.
+void RegisterFarmLayouts(platform::World& world);
+
+// The lobby's attendance and achievement popups.
+void RegisterAttendanceLayouts(platform::World& world);
+
+// The collection book and its guest profile.
+void RegisterCollectionLayouts(platform::World& world);
+
+// The menu, the world map, the new-town story, the lobby tutorial pages and the recipe help.
+void RegisterMenuLayouts(platform::World& world);
+
 }  // namespace Tollbrook::Layouts
