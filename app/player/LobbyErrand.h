@@ -47,6 +47,13 @@ public:
     // Acted: one tap was queued through `ctx`; Wait: nothing to do this frame; Done: finished for this visit
     // (popups it leaves open are closed by the lobby player).
     virtual Step Next(LobbyUI& lobby, ErrandContext& ctx) = 0;
+    // The same, while this errand is current and another scene than the lobby shows (one the errand went to,
+    // such as the farm); the errand takes the player back to the lobby before it is Done.
+    virtual Step NextElsewhere(std::string_view scene, ErrandContext& ctx) {
+        (void)scene;
+        (void)ctx;
+        return Step::Wait;
+    }
 };
 
 // The errands of a lobby visit, in the order they run.

@@ -69,15 +69,9 @@ PopupUI* ScreenPlayer::SettledPopup() {
     return m_now - m_popupSince < kPopupSettleSeconds ? nullptr : popup;
 }
 
-bool ScreenPlayer::RunErrands(LobbyUI& lobby) {
-    if (!m_errandRunning) {
-        if (m_errandAt >= m_errands.size()) return false;
-        m_errands[m_errandAt]->Begin();
-        m_errandRunning = true;
-        m_errandWaitSince = -1;
-    }
-    LobbyErrand& errand = *m_errands[m_errandAt];
-    switch (errand.Next(lobby, *this)) {
+void ScreenPlayer::RunErrand(LobbyErrand::Step step) {
+    const LobbyErrand& errand = *m_errands[m_errandAt];
+    switch (step) {
         case LobbyErrand::Step::Acted:
             m_errandWaitSince = -1;
             break;
@@ -92,6 +86,16 @@ bool ScreenPlayer::RunErrands(LobbyUI& lobby) {
             ++m_errandAt;
             break;
     }
+}
+
+bool ScreenPlayer::RunErrands(LobbyUI& lobby) {
+    if (!m_errandRunning) {
+        if (m_errandAt >= m_errands.size()) return false;
+        m_errands[m_errandAt]->Begin();
+        m_errandRunning = true;
+        m_errandWaitSince = -1;
+    }
+    RunErrand(m_errands[m_errandAt]->Next(lobby, *this));
     return true;
 }
 
@@ -99,10 +103,6 @@ void ScreenPlayer::Enter(std::string_view scene) {
     m_scene = std::string(scene);
     m_sceneSince = m_now;
     m_scenes.push_back(m_scene);
-    if (m_scene == kLobbyScene) {
-        m_errandAt = 0;
-        m_errandRunning = false;
-    }
     Log("scene: " + m_scene);
 }
 
@@ -172,6 +172,9 @@ void ScreenPlayer::Update(double now) {
             [] { return platform::SceneManager::activeSceneName() != kTitleScene; });
     } else if (scene == kLobbyScene) {
         if (LobbyUI* lobby = world.FindFirstActive<LobbyUI>()) PlayLobby(*lobby);
+    } else if (m_errandRunning && !platform::Application::current().scenes().switchPending()) {
+        // An errand that took the player to another screen (the farm) goes on there.
+        RunErrand(m_errands[m_errandAt]->NextElsewhere(scene, *this));
     }
 }
 
@@ -244,6 +247,8 @@ void ScreenPlayer::PlayLobby(LobbyUI& lobby) {
         "lobby: start town " + std::to_string(want),
         [] { return platform::SceneManager::activeSceneName() != kLobbyScene; });
     ++m_shiftsStarted;
+    // The next lobby visit runs every errand again.
+    m_errandAt = 0;
 }
 
 }  // namespace Tollbrook::Player

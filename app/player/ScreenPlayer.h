@@ -59,6 +59,8 @@ private:
     void Log(const std::string& line) override;
     // Runs the current errand's step, or starts the next errand; false when this visit's errands are done.
     bool RunErrands(LobbyUI& lobby);
+    // Books the current errand's step: the next errand after Done, a stop after waiting too long.
+    void RunErrand(LobbyErrand::Step step);
     void PlayLobby(LobbyUI& lobby);
 
     LogSink m_log;
