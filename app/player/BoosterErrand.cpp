@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UILabel.h"
+#include "player/ScreenQueries.h"
 #include "progression/SkillType.h"
 #include "progression/Town.h"
 #include "services/PopupUI.h"
@@ -19,10 +20,6 @@
 namespace Tollbrook::Player {
 
 namespace {
-
-bool Shows(const platform::SceneObject* obj) {
-    return obj && obj->activeInHierarchy();
-}
 
 // What the cell shows: its days tag while the booster runs.
 bool ShowsRunning(const BoosterPurchaseCell& cell) {
@@ -33,11 +30,6 @@ bool ShowsRunning(const BoosterPurchaseCell& cell) {
 bool OffersVideo(const BoosterPurchaseCell& cell) {
     const vyUIButton* button = cell.m_adButton.get();
     return button && Shows(button->sceneObject()) && button->Enabled();
-}
-
-BoosterPurchasePopup* TopBoosterPopup() {
-    const auto& stack = PopupUI::popupStack();
-    return stack.empty() ? nullptr : dynamic_cast<BoosterPurchasePopup*>(stack.back().get());
 }
 
 }  // namespace
@@ -63,7 +55,7 @@ LobbyErrand::Step BoosterErrand::Next(LobbyUI& lobby, ErrandContext& ctx) {
             if (!panel || !panel->town() || !panel->town()->isPurchase()) return Step::Done;
             m_phase = Phase::Choose;
             ctx.Tap(*panel->sceneObject()->transform(), "BoosterButton", "lobby: open the boosters",
-                    [] { return TopBoosterPopup() != nullptr; });
+                    [] { return TopPopupAs<BoosterPurchasePopup>() != nullptr; });
             return Step::Acted;
         }
         case Phase::Choose: {

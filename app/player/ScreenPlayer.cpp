@@ -36,10 +36,6 @@ constexpr double kPopupSettleSeconds = 0.5;
 constexpr double kAfterPurchaseSeconds = 1.6;
 constexpr double kRetapSeconds = 2.0;
 
-bool Shows(const platform::Ref<platform::SceneObject>& obj) {
-    return obj && obj->activeInHierarchy();
-}
-
 // Whether the wallet covers every part of the town's price.
 bool Affords(const Town& town) {
     const TownData* row = town.TownData();
@@ -228,7 +224,7 @@ void ScreenPlayer::PlayLobby(LobbyUI& lobby) {
         return;
     }
     if (!centred->isPurchase()) {
-        if (!Shows(lobby.m_buyButtonObject))
+        if (!Shows(lobby.m_buyButtonObject.get()))
             throw PlayerStopped("lobby: town " + std::to_string(want) + " shows no buy button");
         std::shared_ptr<Town> bought = centred;
         Tap(*lobby.m_buyButtonObject->transform(), lobby.m_buyButtonObject->name(),
@@ -242,7 +238,8 @@ void ScreenPlayer::PlayLobby(LobbyUI& lobby) {
         return;
     }
     if (RunErrands(lobby)) return;
-    if (!Shows(lobby.m_startButtonObject)) throw PlayerStopped("lobby: the owned town shows no start button");
+    if (!Shows(lobby.m_startButtonObject.get()))
+        throw PlayerStopped("lobby: the owned town shows no start button");
     Tap(*lobby.m_startButtonObject->transform(), lobby.m_startButtonObject->name(),
         "lobby: start town " + std::to_string(want),
         [] { return platform::SceneManager::activeSceneName() != kLobbyScene; });

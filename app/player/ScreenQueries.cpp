@@ -9,6 +9,10 @@ PopupUI* TopPopup() {
     return nullptr;
 }
 
+bool Shows(const platform::SceneObject* obj) {
+    return obj && obj->activeInHierarchy();
+}
+
 platform::Transform* FindNamed(platform::Transform& root, std::string_view name) {
     if (root.sceneObject()->name() == name) return &root;
     for (platform::Transform* child : root.children())

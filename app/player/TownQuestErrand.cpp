@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UILabel.h"
+#include "player/ScreenQueries.h"
 #include "progression/Town.h"
 #include "progression/TownQuest.h"
 #include "progression/tables/TownQuestData.h"
@@ -19,10 +20,6 @@
 namespace Tollbrook::Player {
 
 namespace {
-
-bool Shows(const platform::SceneObject* obj) {
-    return obj && obj->activeInHierarchy();
-}
 
 // The reward button can take a tap: shown, in its ready look.
 bool Ready(const TownQuestCell& cell) {

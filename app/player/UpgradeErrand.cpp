@@ -13,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UILabel.h"
+#include "player/ScreenQueries.h"
 #include "progression/EnchantEntity.h"
 #include "progression/Town.h"
 #include "progression/TownManager.h"
@@ -26,15 +27,6 @@
 namespace Tollbrook::Player {
 
 namespace {
-
-bool Shows(const platform::SceneObject* obj) {
-    return obj && obj->activeInHierarchy();
-}
-
-UpgradePopup* TopUpgradePopup() {
-    const auto& stack = PopupUI::popupStack();
-    return stack.empty() ? nullptr : dynamic_cast<UpgradePopup*>(stack.back().get());
-}
 
 std::string PriceText(const std::vector<Wealth::PriceLine>& price) {
     std::string text;
@@ -241,7 +233,7 @@ LobbyErrand::Step UpgradeErrand::Next(LobbyUI& lobby, ErrandContext& ctx) {
         case Phase::Open:
             m_phase = Phase::Read;
             ctx.Tap(*lobby.sceneObject()->transform(), "UpgradeButton", "lobby: open the upgrades",
-                    [] { return TopUpgradePopup() != nullptr; });
+                    [] { return TopPopupAs<UpgradePopup>() != nullptr; });
             return Step::Acted;
         case Phase::Read:
         case Phase::Choose: {

@@ -10,6 +10,7 @@
 #include "meta/VipRandomInvitePopup.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "player/ScreenQueries.h"
 #include "progression/AdvertisementManager.h"
 #include "progression/BadgeManager.h"
 #include "progression/Vip.h"
@@ -20,22 +21,12 @@ namespace Tollbrook::Player {
 
 namespace {
 
-bool Shows(const platform::SceneObject* obj) {
-    return obj && obj->activeInHierarchy();
-}
-
-template <class P>
-P* Top() {
-    const auto& stack = PopupUI::popupStack();
-    return stack.empty() ? nullptr : dynamic_cast<P*>(stack.back().get());
-}
-
 // A video invitation has ended: its result shows, or the video was not earned and the popup takes taps
 // again. The request must have been seen, so a tap the screen let pass does not count as answered.
 std::function<bool()> VideoAnswered(const platform::Ref<VipRandomInvitePopup>& popup) {
     auto requested = std::make_shared<bool>(false);
     return [popup, requested] {
-        if (Top<VipGainPopup>()) return true;
+        if (TopPopupAs<VipGainPopup>()) return true;
         const AdvertisementManager* ads = AdvertisementManager::Instance();
         if (ads && ads->isWaiting()) *requested = true;
         return !popup || (*requested && popup->validTouch() && !(ads && ads->isWaiting()));
@@ -113,7 +104,7 @@ LobbyErrand::Step VipInviteErrand::Next(LobbyUI& lobby, ErrandContext& ctx) {
                 return Step::Done;
             m_phase = Phase::Choose;
             ctx.Tap(*lobby.sceneObject()->transform(), "GachaButton", "lobby: open the invitations",
-                    [] { return Top<VipRandomInvitePopup>() != nullptr; });
+                    [] { return TopPopupAs<VipRandomInvitePopup>() != nullptr; });
             return Step::Acted;
         }
         case Phase::Choose: {

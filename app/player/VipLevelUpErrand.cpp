@@ -11,6 +11,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/UILabel.h"
+#include "player/ScreenQueries.h"
 #include "player/UpgradeErrand.h"
 #include "progression/BadgeManager.h"
 #include "progression/Vip.h"
@@ -22,16 +23,6 @@
 namespace Tollbrook::Player {
 
 namespace {
-
-bool Shows(const platform::SceneObject* obj) {
-    return obj && obj->activeInHierarchy();
-}
-
-template <class P>
-P* Top() {
-    const auto& stack = PopupUI::popupStack();
-    return stack.empty() ? nullptr : dynamic_cast<P*>(stack.back().get());
-}
 
 std::string Currency(WealthType type) {
     switch (type) {
@@ -83,7 +74,7 @@ LobbyErrand::Step VipLevelUpErrand::Next(LobbyUI& lobby, ErrandContext& ctx) {
             if (badges && badges->m_vipObject && !Shows(badges->m_vipObject.get())) return Step::Done;
             m_phase = Phase::Pick;
             ctx.Tap(*lobby.sceneObject()->transform(), "VipButton", "lobby: open the VIP collection",
-                    [] { return Top<VipPopup>() != nullptr; });
+                    [] { return TopPopupAs<VipPopup>() != nullptr; });
             return Step::Acted;
         }
         case Phase::Pick: {
@@ -98,7 +89,7 @@ LobbyErrand::Step VipLevelUpErrand::Next(LobbyUI& lobby, ErrandContext& ctx) {
             m_vip = card->m_vip;
             m_phase = Phase::LevelUp;
             ctx.Tap(*card->sceneObject()->transform(), "UpgradeButton", "lobby: open a VIP guest's level-up",
-                    [] { return Top<VipUpgradePopup>() != nullptr; });
+                    [] { return TopPopupAs<VipUpgradePopup>() != nullptr; });
             return Step::Acted;
         }
         case Phase::LevelUp: {
@@ -120,7 +111,7 @@ LobbyErrand::Step VipLevelUpErrand::Next(LobbyUI& lobby, ErrandContext& ctx) {
         }
         case Phase::CloseLevelUp: {
             m_phase = Phase::CloseCollection;
-            VipUpgradePopup* upgrade = Top<VipUpgradePopup>();
+            VipUpgradePopup* upgrade = TopPopupAs<VipUpgradePopup>();
             if (!upgrade || upgrade->isClosing()) return Next(lobby, ctx);
             const platform::Ref<VipUpgradePopup> watched(upgrade);
             ctx.Tap(*upgrade->sceneObject()->transform(), "Close", "lobby: close the VIP level-up",
@@ -134,7 +125,7 @@ LobbyErrand::Step VipLevelUpErrand::Next(LobbyUI& lobby, ErrandContext& ctx) {
                 return Step::Done;
             }
             // The level-up popup slides out first.
-            if (Top<VipPopup>() != collection) return Step::Wait;
+            if (TopPopupAs<VipPopup>() != collection) return Step::Wait;
             if (!ctx.SettledPopup()) return Step::Wait;
             m_phase = Phase::Done;
             const platform::Ref<VipPopup> watched(collection);

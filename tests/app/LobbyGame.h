@@ -30,11 +30,6 @@ inline LobbyUI* Lobby() {
     return platform::World::current().FindFirstActive<LobbyUI>();
 }
 
-template <class P>
-P* TopAs() {
-    return dynamic_cast<P*>(TopPopup());
-}
-
 // The whole game on the sample content, started where a player starts, with the host's log kept; the
 // lobby's screens are reached and used through it.
 struct LobbyGame {

@@ -37,10 +37,6 @@
 namespace Tollbrook::Player {
 namespace {
 
-bool Shows(const platform::SceneObject* obj) {
-    return obj && obj->activeInHierarchy();
-}
-
 // Once the lobby stands still the test taps itself.
 struct VipGame : ::testing::Test, LobbyGame {
     VipGame() : LobbyGame(5) {}
@@ -55,7 +51,7 @@ struct VipGame : ::testing::Test, LobbyGame {
     P* Open(platform::Transform& root, std::string_view button) {
         t.TapNamed(root, button);
         t.RunFor(0.6);
-        return TopAs<P>();
+        return TopPopupAs<P>();
     }
 };
 
@@ -70,9 +66,9 @@ TEST_F(VipGame, ATenInvitationRevealsTenGuestsOneByOneThenTheGridChargedOnce) {
     ASSERT_NE(invite, nullptr);
     t.TapNamed(*invite->sceneObject()->transform(), "NormalMulti");
     EXPECT_EQ(wallet.Gold(), gold - price);
-    ASSERT_TRUE(t.RunUntil([] { return TopAs<VipGainPopup>() != nullptr; }, 300));
+    ASSERT_TRUE(t.RunUntil([] { return TopPopupAs<VipGainPopup>() != nullptr; }, 300));
     t.RunFor(0.6);
-    VipGainPopup* result = TopAs<VipGainPopup>();
+    VipGainPopup* result = TopPopupAs<VipGainPopup>();
     ASSERT_EQ(result->vips().size(), 10u);
     platform::Transform& box = *result->sceneObject()->transform();
     for (int shown = 1; shown <= 10; ++shown) {
