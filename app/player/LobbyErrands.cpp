@@ -1,3 +1,4 @@
+#include "player/AdBubbleErrand.h"
 #include "player/BoosterErrand.h"
 #include "player/LobbyErrand.h"
 #include "player/TownQuestErrand.h"
@@ -14,6 +15,7 @@ std::vector<std::unique_ptr<LobbyErrand>> MakeLobbyErrands() {
     errands.push_back(std::make_unique<VipInviteErrand>());
     errands.push_back(std::make_unique<VipLevelUpErrand>());
     errands.push_back(std::make_unique<BoosterErrand>());
+    errands.push_back(std::make_unique<AdBubbleErrand>());
     return errands;
 }
 

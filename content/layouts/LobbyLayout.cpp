@@ -3,12 +3,14 @@
 
 #include "layouts/LayoutParts.h"
 #include "layouts/Layouts.h"
+#include "meta/LobbyRandomAdUI.h"
 #include "meta/LobbyUI.h"
 #include "meta/SelectTownInfoUI.h"
 #include "meta/SelectTownObject.h"
 #include "meta/SelectTownUI.h"
 #include "meta/WealthListUI.h"
 #include "platform/anim/ParticleSystem.h"
+#include "platform/anim/SkeletonAnimation.h"
 #include "platform/base/Vector.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Camera.h"
@@ -144,6 +146,18 @@ SelectTownInfoUI* Panel(SceneObject& parent) {
     return panel;
 }
 
+// The video-offer bubble: its animation (skinned per offer), the amount and the button over both.
+void RandomAd(SceneObject& parent) {
+    SceneObject* obj = Child(parent, "RandomAd", {-390, 200, 0});
+    auto* bubble = obj->AddComponent<LobbyRandomAdUI>();
+    SceneObject* content = Button(*obj, "Bubble", "toast_bg", {}, 100, 100, bubble, "onClick");
+    bubble->m_contentObject = content;
+    auto* skeleton = Child(*content, "Animation")->AddComponent<platform::SkeletonAnimation>();
+    skeleton->skeletonDataAsset("Lobby/RandomAd/skeleton_SkeletonData");
+    bubble->m_skeleton = skeleton;
+    bubble->m_rewardLabel = Label(*content, "Reward", {0, -40, 0}, 22, 6);
+}
+
 void BuildLobbyScene() {
     SceneObject* cam = SceneObject::Create("MainCamera");
     cam->tag("MainCamera");
@@ -192,6 +206,8 @@ void BuildLobbyScene() {
                                "onClickStarterPack");
     pack->SetActive(false);
     lobby->m_startPackObject = pack;
+
+    RandomAd(*lobbyObj);
 
     // The toast lives under the popup parent like the popups.
     platform::World& world = platform::World::current();
