@@ -44,6 +44,7 @@ constexpr PopupRow kRows[] = {
     {"TownQuest", "TownQuestButton", PopupType::TownQuestPopup},
     {"Vip", "VipButton", PopupType::VipPopup},
     {"VipInvite", "GachaButton", PopupType::VipRandomInvitePopup},
+    {"Collection", "CollectButton", PopupType::CollectPopup},
 };
 
 // Frames a popup may take to appear before the row fails: a tap is two frames, a slow open a few more.

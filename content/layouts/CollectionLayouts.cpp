@@ -148,7 +148,7 @@ void BuildCollectPopup(SceneObject& root) {
         tab->AddComponent<platform::BoxCollider2D>()->size({140, 56});
         auto* looks = tab->AddComponent<vyUIButton>();
         looks->m_bgSprite = tab->GetComponent<platform::UISprite>();
-        looks->m_collider = tab->GetComponent<platform::BoxCollider2D>();
+        // No collider in the looks: a tab that is not chosen shows the locked look but still takes a tap.
         looks->m_normalSpriteName = "btn_ok";
         looks->m_lockSpriteName = "btn_cancel";
         looks->m_valueLabel = Label(*tab, "Value", {}, 22, 6);
