@@ -24,15 +24,17 @@ void FarmDragObject::Update() {
     if (!camera) return;
     platform::Transform* strip = cacheTransform();
     // The primary pointer, not the touch list: a mouse shows no touches on a desktop host.
+    const platform::Vector3 world = PointerWorld(*camera);
+    if (Input::GetPointerDown())
+        m_buttonPress = platform::Physics2D::OverlapPoint({world.x, world.y}, kButtonMask) != nullptr;
     if (Input::GetPointer()) {
-        const platform::Vector3 world = PointerWorld(*camera);
         if (mStatus == CommonStatus::Play) {
             const platform::Vector3 target = world + offset;
             strip->position({target.x, strip->position().y, 0});
             platform::Vector3 local = strip->localPosition();
             local.x = std::clamp(local.x, MAX, MIN);
             strip->localPosition(local);
-        } else if (!platform::Physics2D::OverlapPoint({world.x, world.y}, kButtonMask)) {
+        } else if (!m_buttonPress && !platform::Physics2D::OverlapPoint({world.x, world.y}, kButtonMask)) {
             mStatus = CommonStatus::Play;
             offset = strip->position() - world;
         }

@@ -19,6 +19,10 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // A press that began on a field button never pans, even once it slides off the button.
+    bool m_buttonPress = false;
 };
 
 }  // namespace Tollbrook
