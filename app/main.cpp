@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/base/DateTime.h"
+#include "platform/base/FixedClock.h"
 #include "platform/base/Log.h"
 #include "platform/base/SeededRandom.h"
 #include "platform/base/SystemClock.h"
@@ -42,12 +43,16 @@ struct Options {
     // A development scene to run instead of the game, for `seconds` of game time with the log on.
     std::string scene;
     int seconds = 10;
+    // The machine's clock as it runs; off, the game's clock starts at the machine's time, runs on with the
+    // frames and moves one calendar day forward after each business day.
+    bool realClock = false;
 };
 
 [[noreturn]] void Usage(const char* why) {
     std::fprintf(
         stderr,
         "kettlewood: %s\nusage: kettlewood [--content DIR] [--data-dir DIR] [--seed N] [--days N] [--log]\n"
+        "                  [--real-clock]\n"
         "       kettlewood [--content DIR] [--data-dir DIR] [--seed N] --scene Test|SkeletonTest [--seconds "
         "N]\n",
         why);
@@ -87,6 +92,8 @@ Options ParseOptions(int argc, char** argv) {
             o.seed = ParseNumber<uint64_t>(arg, value());
         else if (arg == "--log")
             o.log = true;
+        else if (arg == "--real-clock")
+            o.realClock = true;
         else if (arg == "--days")
             o.days = ParseNumber<int>(arg, value());
         else if (arg == "--scene")
@@ -115,6 +122,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<DataFolderLock> lock;
     std::unique_ptr<Application> app;
     std::filesystem::path settingsFile;
+    std::shared_ptr<FixedClock> simulatedClock;
     try {
         if (options.dataDir.empty()) options.dataDir = Device::DefaultDataFolder();
         Device::PrepareDataFolder(options.dataDir);
@@ -132,7 +140,13 @@ int main(int argc, char** argv) {
         s.device = std::make_unique<Device>(options.dataDir);
         s.http = std::make_unique<CurlHttpClient>(*s.mainLoop);
         s.random = std::make_shared<SeededRandom>(options.seed);
-        s.clock = std::make_shared<SystemClock>();
+        if (options.realClock) {
+            s.clock = std::make_shared<SystemClock>();
+        } else {
+            // Frames run faster than the machine's time: the game's time is theirs, from the machine's now.
+            simulatedClock = std::make_shared<FixedClock>(SystemClock().Now());
+            s.clock = simulatedClock;
+        }
         s.analytics = std::make_unique<LocalAnalyticsService>(options.dataDir);
         s.rewardedVideo =
             std::make_unique<LocalRewardedVideoService>(*s.mainLoop, [] { return Time::realtimeExact(); });
@@ -159,6 +173,12 @@ int main(int argc, char** argv) {
     try {
         Tollbrook::Player::HostOptions hostOptions;
         hostOptions.log = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+        hostOptions.realClock = options.realClock;
+        if (simulatedClock)
+            hostOptions.tick = [a = app.get(), clock = simulatedClock.get(), step = hostOptions.step] {
+                a->Tick(step);
+                clock->AdvanceSeconds(step);
+            };
         hostOptions.fromFirstScene = options.scene.empty();
         hostOptions.scene = options.scene;
         Tollbrook::Player::HeadlessHost host(*app, std::move(hostOptions));

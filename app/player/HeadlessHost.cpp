@@ -6,8 +6,10 @@
 #include "foundation/Config.h"
 #include "layouts/GameStart.h"
 #include "layouts/Layouts.h"
+#include "platform/base/DateTime.h"
 #include "platform/base/Formatter.h"
 #include "platform/base/ProcessState.h"
+#include "platform/base/TimeSpan.h"
 #include "platform/core/Application.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
@@ -80,6 +82,11 @@ HeadlessHost::HeadlessHost(platform::Application& app, HostOptions options)
         platform::Application* a = &m_app;
         const double step = m_options.step;
         m_options.tick = [a, step] { a->Tick(step); };
+    }
+    if (!m_options.realClock) {
+        // The application keeps the clock below alive as long as it lives, and it outlives its host.
+        m_clock = std::make_shared<platform::OffsetClock>(platform::DateTime::clock());
+        platform::DateTime::SetClock(m_clock);
     }
 }
 
@@ -247,6 +254,8 @@ DayResult HeadlessHost::PlayDay() {
     }
     if (m_options.log) m_options.log(result.ToString());
     m_days.push_back(result);
+    // The night between two business days.
+    if (m_clock) m_clock->Advance(platform::TimeSpan::FromDays(1));
     return result;
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/base/OffsetClock.h"
 #include "platform/core/Ref.h"
 #include "player/ScreenPlayer.h"
 #include "player/ScriptedPlayer.h"
@@ -86,6 +88,10 @@ struct HostOptions {
     // and the read results lead back to the lobby and on to the next stage in turn. Off: the town's shift
     // is entered directly.
     bool fromFirstScene = false;
+    // The machine's clock as it is (`--real-clock`). Off: the host puts the clock in use at start (the
+    // application's: machine time moved on by the frames, or a test's) one calendar day forward after each
+    // business day, so consecutive days fall on consecutive dates as a player's would.
+    bool realClock = false;
     // A development scene to start instead ("Test", "SkeletonTest"): the host boots the game, loads the
     // tables and starts it; RunUntil drives it (it has no days). Empty: the game as above.
     std::string scene;
@@ -116,6 +122,8 @@ public:
     const std::vector<DayResult>& days() const { return m_days; }
     ScriptedPlayer& player() { return m_player; }
     ScreenPlayer& screens() { return m_screens; }
+    // The days skipped so far; null with the real clock.
+    const platform::OffsetClock* clock() const { return m_clock.get(); }
 
     // Tests and benchmarks that run several hosts in one process: the game's process-wide state (its
     // singletons, loaded tables and run state) as at process start. Call between applications.
@@ -130,6 +138,7 @@ private:
     HostOptions m_options;
     ScriptedPlayer m_player;
     ScreenPlayer m_screens;
+    std::shared_ptr<platform::OffsetClock> m_clock;
     bool m_prepared = false;
     // The day's scene started with a tutorial.
     bool m_tutorialDay = false;

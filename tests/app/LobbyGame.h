@@ -44,6 +44,7 @@ struct LobbyGame {
         HeadlessHost::ResetProcessState();
         HostOptions options;
         options.fromFirstScene = true;
+        options.realClock = realClock;
         options.tick = [this, everyFrame = std::move(everyFrame)] {
             t.Step();
             if (everyFrame) everyFrame();
@@ -72,6 +73,8 @@ struct LobbyGame {
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
+    // The test application's clock as it is: every visit on one calendar day. Read by Start.
+    bool realClock = false;
     platform::TestApplication t;
     std::vector<std::string> lines;
     std::unique_ptr<HeadlessHost> host;

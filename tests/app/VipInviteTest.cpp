@@ -152,6 +152,8 @@ TEST_F(VipGame, ALevelUpTakenByTapsRaisesTheGuestsRates) {
 }
 
 TEST_F(VipGame, BetweenDaysThePlayerTakesTheFreeInvitationsAndTheGuestsJoin) {
+    realClock = true;
+    Start();
     ReachQuietLobby();
     const int64_t diamonds = Wealth::Instance()->Diamond();
     host->PlayDay();

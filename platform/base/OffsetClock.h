@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/base/Clock.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/TimeSpan.h"
+
+namespace platform {
+
+// Another clock's time moved on by an offset that only grows when told: a runner that skips the hours
+// between two sessions reads them here while the clock below keeps its own pace. The clock below must
+// outlive this one.
+class OffsetClock : public Clock {
+public:
+    explicit OffsetClock(Clock& base) : m_base(base) {}
+
+    DateTime Now() override { return m_base.Now() + m_offset; }
+    void Advance(TimeSpan span) { m_offset = m_offset + span; }
+    TimeSpan offset() const { return m_offset; }
+
+private:
+    Clock& m_base;
+    TimeSpan m_offset;
+};
+
+}  // namespace platform
