@@ -45,6 +45,8 @@ constexpr PopupRow kRows[] = {
     {"Vip", "VipButton", PopupType::VipPopup},
     {"VipInvite", "GachaButton", PopupType::VipRandomInvitePopup},
     {"Collection", "CollectButton", PopupType::CollectPopup},
+    {"Menu", "MenuButton", PopupType::MenuPopup},
+    {"WorldMap", "MapButton", PopupType::WorldMapPopup},
 };
 
 // Frames a popup may take to appear before the row fails: a tap is two frames, a slow open a few more.
