@@ -133,7 +133,7 @@ void BuildTutorialLobbyPopup(SceneObject& root) {
         popup->m_layers.emplace_back(page);
     }
     // Each tap turns a page; the last one closes the popup.
-    TapArea(*box, "Close", popup, "onClick");
+    TapArea(*box, "CloseButton", popup, "onClick");
 }
 
 void BuildTutorialPopup(SceneObject& root) {
@@ -149,7 +149,7 @@ void BuildTutorialPopup(SceneObject& root) {
     for (int j = 0; j < kHelpNames; ++j)
         popup->m_nameLabels.emplace_back(
             Label(*box, "Name" + std::to_string(j + 1), {static_cast<float>(j) * 140 - 210, -150, 0}, 18, 4));
-    Button(*box, "OK", "btn_ok", {0, -210, 0}, 200, 70, popup, "PlaySoundHideUI");
+    Button(*box, "CloseButton", "btn_ok", {0, -210, 0}, 200, 70, popup, "PlaySoundHideUI");
 }
 
 // Screens a later step builds: the dimming and one close button, so the menu's buttons lead somewhere.
@@ -167,7 +167,9 @@ void RegisterMenuLayouts(platform::World& world) {
     world.RegisterTemplate(PathOf(PopupType::OutroPopup), BuildOutroPopup);
     world.RegisterTemplate(PathOf(PopupType::TutorialLobbyPopup), BuildTutorialLobbyPopup);
     world.RegisterTemplate(PathOf(PopupType::TutorialPopup), BuildTutorialPopup);
-    for (const PopupType kind : {PopupType::MessagePopup, PopupType::SettingPopup, PopupType::CheatPopup})
+    // The achievements have their own layout registered before this; the stand-in only covers its absence.
+    for (const PopupType kind : {PopupType::AchievementPopup, PopupType::MessagePopup,
+                                 PopupType::SettingPopup, PopupType::CheatPopup})
         if (!world.HasTemplate(PathOf(kind))) world.RegisterTemplate(PathOf(kind), BuildClosingPopup);
 }
 
