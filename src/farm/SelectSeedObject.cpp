@@ -34,7 +34,6 @@ void SelectSeedObject::Show(std::shared_ptr<const Tollbrook::CropData> data) {
 void SelectSeedObject::onClickPurchase() {
     PlayEffect("btn_main");
     if (!m_data) return;
-    const platform::Ref<SelectSeedObject> self(this);
     PopupUI::ShowPopup(PopupType::SelectSeedDetailPopup, std::make_shared<SelectSeedDetailPopupData>(m_data),
                        PopupAction(this, [this] {
                            if (OnFinishCallback) OnFinishCallback(m_data);
