@@ -5,6 +5,7 @@
 #include "foundation/Util.h"
 #include "meta/TownPopupDatas.h"
 #include "platform/base/Formatter.h"
+#include "platform/core/World.h"
 #include "progression/tables/TownData.h"
 #include "progression/tables/TownTable.h"
 #include "services/SoundManager.h"
@@ -42,6 +43,9 @@ void OutroPopup::onClick() {
 
 void OutroPopup::OnDestroy() {
     PopupUI::OnDestroy();
+    // A scene change keeps the sound service; a quitting game must not make a new one.
+    const platform::World* world = platform::World::currentOrNull();
+    if (!world || world->isQuitting()) return;
     if (SoundManager* sound = SoundManager::instance()) sound->PlayBgm(SoundType::bgm, "bgm_main", 1.0f);
 }
 
