@@ -11,6 +11,7 @@
 #include "meta/AchievementPopup.h"
 #include "meta/AttendancePopup.h"
 #include "meta/DailyAttendanceCell.h"
+#include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/storage/SettingsStore.h"
 #include "progression/Achievement.h"
@@ -89,6 +90,69 @@ TEST_F(AttendanceGame, TheDailyTrackIsClaimedDayByDayAndStartsAgainAfterTheSeven
         EXPECT_TRUE(claims[i].paidOnce) << "visit " << i + 1;
         EXPECT_TRUE(claims[i].booked) << "visit " << i + 1;
         EXPECT_TRUE(claims[i].refusedAgain) << "visit " << i + 1;
+    }
+}
+
+// How a visit takes the day's reward.
+enum class Take { Tap, TapThenVideo, Video };
+
+// The day's reward taken through the popup's own handlers on each visit; every take and every repeated
+// attempt is measured in multiples of what the pool pays once.
+struct VideoAttendanceGame : ::testing::Test, LobbyGame {
+    VideoAttendanceGame() : LobbyGame(7) {}
+    void SetUp() override {
+        Start([this] {
+            auto* popup = TopPopupAs<AttendancePopup>();
+            DailyAttendanceCell* cell = popup ? popup->selectDailyCell() : nullptr;
+            if (!cell || !cell->selected() || !cell->RewardPoolData()) return;
+            const Take take = takes[paid.size() % takes.size()];
+            const auto pays = PoolPays(*cell->RewardPoolData());
+            const auto before = Wallet();
+            const auto times = [&] {
+                const auto now = Wallet();
+                double n = -1;
+                for (const auto& [type, amount] : pays)
+                    if (amount > 0)
+                        n = static_cast<double>(now.at(type) - before.at(type)) / static_cast<double>(amount);
+                return n;
+            };
+            const platform::Ref<AttendancePopup> watched(popup);
+            const auto video = [&] {
+                watched->onClickDailyAD();
+                t.RunFor(10);
+            };
+            if (take != Take::Video) cell->onClick();
+            if (take != Take::Tap) video();
+            paid.push_back(times());
+            adOpen.push_back(watched && watched->m_dailyAdButton->Enabled());
+            // Then a tap and a video again: only the video bonus of a day taken by tap alone pays.
+            if (watched) {
+                if (DailyAttendanceCell* claimed = watched->selectDailyCell()) claimed->onClick();
+                video();
+            }
+            again.push_back(times());
+        });
+    }
+    std::vector<Take> takes;
+    std::vector<double> paid, again;
+    std::vector<bool> adOpen;
+};
+
+// A video before the tap pays the day twice at once; after the tap it pays once more; either way the day
+// is paid twice in all, and the same track day's video is taken again in the next cycle.
+TEST_F(VideoAttendanceGame, AVideoDoublesTheDayOnceAndAgainInTheNextCycle) {
+    takes = {Take::TapThenVideo, Take::Video, Take::Tap, Take::Tap, Take::Tap, Take::Tap, Take::Tap};
+    // Nine visits: the second cycle's second day is doubled by video too.
+    host->PlayDays(19);
+    ASSERT_GE(paid.size(), 9u);
+    for (size_t i = 0; i < 9; ++i) {
+        const Take take = takes[i % takes.size()];
+        EXPECT_DOUBLE_EQ(paid[i], take == Take::Tap ? 1.0 : 2.0) << "visit " << i + 1;
+        // Twice in all, whatever the order: a tapped day still takes its video, a doubled one nothing more.
+        EXPECT_DOUBLE_EQ(again[i], 2.0) << "visit " << i + 1;
+        if (take != Take::Tap) {
+            EXPECT_FALSE(adOpen[i]) << "visit " << i + 1;
+        }
     }
 }
 
