@@ -1,6 +1,5 @@
 #include "player/AdBubbleErrand.h"
 #include "player/BoosterErrand.h"
-#include "player/FarmErrand.h"
 #include "player/LobbyErrand.h"
 #include "player/TownQuestErrand.h"
 #include "player/UpgradeErrand.h"
@@ -12,7 +11,6 @@ namespace Tollbrook::Player {
 std::vector<std::unique_ptr<LobbyErrand>> MakeLobbyErrands() {
     std::vector<std::unique_ptr<LobbyErrand>> errands;
     errands.push_back(std::make_unique<UpgradeErrand>());
-    errands.push_back(std::make_unique<FarmErrand>());
     errands.push_back(std::make_unique<TownQuestErrand>());
     errands.push_back(std::make_unique<VipInviteErrand>());
     errands.push_back(std::make_unique<VipLevelUpErrand>());
