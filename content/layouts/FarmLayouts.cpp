@@ -239,15 +239,6 @@ void BuildFarmAdPopup(SceneObject& root) {
     Button(*box, "CloseButton", "btn_close", {270, 170, 0}, 64, 64, popup, "OnClickCancel");
 }
 
-// The removal's confirmation: a plain popup with OK and cancel.
-void BuildFieldRemovePopup(SceneObject& root) {
-    auto* popup = root.AddComponent<PopupUI>();
-    SceneObject* box = PopupFrame(root, *popup, 560, 320);
-    Label(*box, "Desc", {0, 60, 0}, 24, 4)->text("Remove this crop? The seed is lost.");
-    Button(*box, "OkButton", "btn_ok", {-110, -90, 0}, 180, 70, popup, "OnClickOK");
-    Button(*box, "CancelButton", "btn_cancel", {110, -90, 0}, 180, 70, popup, "OnClickCancel");
-}
-
 }  // namespace
 
 void RegisterFarmLayouts(platform::World& world) {
@@ -255,7 +246,6 @@ void RegisterFarmLayouts(platform::World& world) {
     world.RegisterTemplate(PopupPath(PopupType::SelectSeedPopup), BuildSelectSeedPopup);
     world.RegisterTemplate(PopupPath(PopupType::SelectSeedDetailPopup), BuildSelectSeedDetailPopup);
     world.RegisterTemplate(PopupPath(PopupType::FarmAdPopup), BuildFarmAdPopup);
-    world.RegisterTemplate(PopupPath(PopupType::FieldRemovePopup), BuildFieldRemovePopup);
 }
 
 }  // namespace Tollbrook::Layouts

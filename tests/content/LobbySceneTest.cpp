@@ -193,6 +193,10 @@ TEST_F(LobbySceneTest, TheFarmButtonLeadsToTheFarmAndBack) {
     Tap("FarmButton");
     EXPECT_TRUE(
         t.RunUntil([] { return platform::SceneManager::activeSceneName() == Layouts::kFarmScene; }, 60));
+    // The first visit opens the collection book over the farm.
+    t.RunFor(1.0);
+    PopupUI::HidePopup();
+    t.RunFor(1.0);
     t.TapNamed(*t.app().world().Find("UIRoot")->transform(), "BackButton");
     EXPECT_TRUE(
         t.RunUntil([] { return platform::SceneManager::activeSceneName() == Layouts::kLobbyScene; }, 60));
