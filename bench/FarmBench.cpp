@@ -106,3 +106,5 @@ void BM_FarmSceneLoad(benchmark::State& state) {
 BENCHMARK(BM_FarmSceneLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
