@@ -25,8 +25,11 @@
 #include "player/ScreenQueries.h"
 #include "player/UpgradeErrand.h"
 #include "progression/EnchantManager.h"
+#include "progression/ShopStorageManager.h"
 #include "progression/TownManager.h"
 #include "progression/Wealth.h"
+#include "progression/tables/ShopData.h"
+#include "progression/tables/ShopTable.h"
 #include "progression/tables/TownData.h"
 #include "services/PopupUI.h"
 #include "shift/GameLayer.h"
@@ -45,6 +48,11 @@ struct UpgradeDayScene : LobbyGame {
                 return lobby && lobby->selectTown();
             },
             300));
+        // The lobby's video offers pay gold; used up, the wallet moves by the upgrades alone.
+        for (const int row : {13, 14, 15})
+            if (const ShopData* data = ShopTable::GetData(row))
+                while (ShopStorageManager::Instance()->Valid(data))
+                    ShopStorageManager::Instance()->Purchase(data);
     }
 
     // A player who has raised every upgrade to its top but the blenders, which stand at `blenders`.

@@ -59,7 +59,9 @@ protected:
     void CloseChain() {
         for (int i = 0; i < 5 && !PopupUI::popupStack().empty(); ++i) {
             t.RunFor(0.5);
-            t.TapNamed(*PopupUI::popupStack().back()->sceneObject()->transform(), "CloseButton");
+            platform::Transform& top = *PopupUI::popupStack().back()->sceneObject()->transform();
+            t.TapNamed(top,
+                       platform::TestApplication::FindNamed(top, "CloseButton") ? "CloseButton" : "Close");
             t.RunFor(0.5);
         }
     }
