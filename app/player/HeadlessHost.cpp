@@ -84,8 +84,11 @@ HeadlessHost::HeadlessHost(platform::Application& app, HostOptions options)
         m_options.tick = [a, step] { a->Tick(step); };
     }
     if (!m_options.realClock) {
-        // The application keeps the clock below alive as long as it lives, and it outlives its host.
-        m_clock = std::make_shared<platform::OffsetClock>(platform::DateTime::clock());
+        // A host started after another wraps the clock that one wrapped, never the other host's own.
+        std::shared_ptr<platform::Clock> below = platform::DateTime::sharedClock();
+        if (const auto* offset = dynamic_cast<const platform::OffsetClock*>(below.get()))
+            below = offset->base();
+        m_clock = std::make_shared<platform::OffsetClock>(std::move(below));
         platform::DateTime::SetClock(m_clock);
     }
 }

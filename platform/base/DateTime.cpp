@@ -182,6 +182,10 @@ Clock& DateTime::clock() {
     return *ClockSlot();
 }
 
+std::shared_ptr<Clock> DateTime::sharedClock() {
+    return ClockSlot();
+}
+
 int DateTime::Year() const {
     return CivilFromDays(m_ticks / kTicksPerDay).year;
 }

@@ -47,6 +47,8 @@ public:
     static DateTime Today();
     static void SetClock(std::shared_ptr<Clock> clock);
     static Clock& clock();
+    // The clock in use, shared, for one that wraps it.
+    static std::shared_ptr<Clock> sharedClock();
 
     constexpr int64_t Ticks() const { return m_ticks; }
     int Year() const;
