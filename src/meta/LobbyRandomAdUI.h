@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/TBBehaviour.h"
+#include "meta/FreeShopRow.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -22,7 +23,7 @@ public:
     static constexpr int32_t DEFAULT_START_ID = 13;
     static constexpr std::string_view kAnimation = "animation";
     // Shown when the limit ran out while the video played (the shop's key, the same message).
-    static constexpr std::string_view kLimitReachedKey = "ShopPurchaseLimitReached";
+    static constexpr std::string_view kLimitReachedKey = kShopLimitReachedKey;
 
     LobbyRandomAdUI();
 
@@ -50,9 +51,7 @@ public:
     // What the bubble shows and grants for a row: gold and star gems grow with their rules, any other
     // row shows its price.
     static int32_t Amount(const ShopData& row);
-    // Grants an earned video's row, counts the purchase and opens the reward popup, all in one handler
-    // so the grant and its count land in the same commit. False (nothing granted) for no row or a row
-    // whose limit ran out.
+    // Grants an earned video's row (GrantFreeShopRow).
     static bool GrantRow(const ShopData* row);
 
     bool isWatching() const { return m_isWatching; }

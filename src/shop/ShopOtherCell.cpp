@@ -6,6 +6,7 @@
 
 #include "foundation/Config.h"
 #include "foundation/Util.h"
+#include "meta/FreeShopRow.h"
 #include "meta/RewardPopupData.h"
 #include "platform/base/Formatter.h"
 #include "progression/AdvertisementManager.h"
@@ -92,32 +93,7 @@ void ShopOtherCell::onClick() {
 }
 
 void ShopOtherCell::GrantVideoReward(const Tollbrook::ShopData* row) {
-    if (!row) return;
-    ShopStorageManager* storage = ShopStorageManager::Instance();
-    // The limit may have been used up while the video played; say so rather than grant nothing silently.
-    if (!storage->Valid(row)) {
-        if (AlertManager* alert = AlertManager::Instance()) alert->Show(LangPack::Get(kLimitReachedKey));
-        return;
-    }
-    QBUtil::RewardList rewards;
-    std::string what;
-    if (row->id() == Config::AD_SHOP_GOLD_ID) {
-        const int gold = QBUser::Instance()->GetShopFreeGold(row);
-        rewards.push_back(QBUtil::OnRewardPool(RewardType::Gold, 0, gold));
-        what = platform::Formatter::Format("{0} GOLD", gold);
-    } else if (row->id() == Config::AD_SHOP_GEM_ID) {
-        const int gems = QBUser::Instance()->GetShopFreeGem(row);
-        rewards.push_back(QBUtil::OnRewardPool(RewardType::Gem, 0, gems));
-        what = platform::Formatter::Format("{0} GEM", gems);
-    } else {
-        rewards = QBUtil::OnRewardPool(row->RewardPoolID(), 1.0f);
-        what = row->name();
-    }
-    // Counted after the grant, which used the old count, and in the same handler, so both are stored
-    // together.
-    storage->Purchase(row);
-    const std::string desc = platform::Formatter::Format(LangPack::Get("RewardCompletedDesc"), what);
-    PopupUI::ShowPopup(PopupType::RewardPopup, std::make_shared<RewardPopupData>(std::move(rewards), desc));
+    GrantFreeShopRow(row);
 }
 
 }  // namespace Tollbrook

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "meta/FreeShopRow.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/UILabel.h"
@@ -15,7 +16,7 @@ class ShopOtherCell : public ShopCell {
 public:
     static constexpr std::string_view kLimitKey = "ShopOther_PurchaseLimit_{0}";
     // Shown when a row is reached at its limit (or a video ends after it was reached): nothing is granted.
-    static constexpr std::string_view kLimitReachedKey = "ShopPurchaseLimitReached";
+    static constexpr std::string_view kLimitReachedKey = kShopLimitReachedKey;
 
     // Set in the layout; each may be missing.
     platform::Ref<platform::SceneObject> m_limitObject;
